@@ -1,0 +1,55 @@
+#include "OutputBuffer.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace korvellin::cli {
+
+OutputBuffer::OutputBuffer(int fd, std::size_t capacity)
+    : fd_(fd)
+    , capacity_(capacity)
+    , data_(std::make_unique<char[]>(capacity))
+{
+}
+
+void OutputBuffer::append(std::string_view text)
+{
+    std::memcpy(data_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+}
+
+void OutputBuffer::writeSlow(std::string_view text)
+{
+    flush();
+    if (text.size() >= capacity_)
+        writeAll(text.data(), text.size());
+    else
+        append(text);
+}
+
+bool OutputBuffer::flush()
+{
+    writeAll(data_.get(), used_);
+    used_ = 0;
+    return state_ == State::Good;
+}
+
+void OutputBuffer::writeAll(const char* data, std::size_t size)
+{
+    while (size > 0 && state_ == State::Good) {
+        const ssize_t written = ::write(fd_, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            error_ = errno;
+            state_ = errno == EPIPE ? State::ClosedPipe : State::Failed;
+            return;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+} // namespace korvellin::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace korvellin::cli {
+
+// Collects output in one fixed block and writes it to a file descriptor when the
+// block is full, so memory stays the same however much is written. After a failed
+// write it drops everything and remembers why.
+class OutputBuffer {
+public:
+    enum class State { Good, ClosedPipe, Failed };
+
+    explicit OutputBuffer(int fd, std::size_t capacity = 1 << 16);
+
+    void write(std::string_view text)
+    {
+        if (text.size() > capacity_ - used_)
+            writeSlow(text);
+        else
+            append(text);
+    }
+
+    void put(char c)
+    {
+        if (used_ == capacity_)
+            flush();
+        data_[used_++] = c;
+    }
+
+    // Writes out what is held; false once any write has failed.
+    bool flush();
+
+    State state() const { return state_; }
+    int error() const { return error_; }
+
+private:
+    void append(std::string_view text);
+    void writeSlow(std::string_view text);
+    void writeAll(const char* data, std::size_t size);
+
+    int fd_;
+    std::size_t capacity_;
+    std::size_t used_ = 0;
+    std::unique_ptr<char[]> data_;
+    State state_ = State::Good;
+    int error_ = 0;
+};
+
+} // namespace korvellin::cli

@@ -1,0 +1,63 @@
+#pragma once
+
+// The one source of randomness of a process. It is PCG32 (XSH-RR output on a
+// 64-bit LCG, M. O'Neill 2014) with Lemire's bounded draw (2019), both defined
+// entirely by integer arithmetic, so an explicit seed gives the same draws with
+// every compiler and platform. The owner creates it once and passes it to whatever
+// composes names; nothing here is global.
+
+#include <concepts>
+#include <cstdint>
+
+namespace korvellin {
+
+// Anything that hands out uniform draws in 0..n-1; the composer needs nothing more.
+template <class R>
+concept IndexSource = requires(R& random, std::uint32_t n) {
+    { random.RandomIndex(n) } -> std::convertible_to<std::uint32_t>;
+};
+
+class RandomSource {
+public:
+    explicit RandomSource(std::uint64_t seed);
+
+    // A seed taken from the clock, for a process that is not told one.
+    static std::uint64_t clockSeed();
+
+    std::uint64_t seed() const { return seed_; }
+
+    // Uniform in 0..n-1 without modulo bias; n must be at least 1.
+    std::uint32_t RandomIndex(std::uint32_t n)
+    {
+        std::uint64_t product = std::uint64_t{next()} * n;
+        auto low = static_cast<std::uint32_t>(product);
+        if (low < n) {
+            // Reject the few low words that would favour small results.
+            const std::uint32_t threshold = (0u - n) % n;
+            while (low < threshold) {
+                product = std::uint64_t{next()} * n;
+                low = static_cast<std::uint32_t>(product);
+            }
+        }
+        return static_cast<std::uint32_t>(product >> 32);
+    }
+
+private:
+    std::uint32_t next()
+    {
+        const std::uint64_t old = state_;
+        state_ = old * Multiplier + Increment;
+        const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+        const auto rotation = static_cast<std::uint32_t>(old >> 59u);
+        return (xorShifted >> rotation) | (xorShifted << ((0u - rotation) & 31u));
+    }
+
+    static constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
+    // The reference implementation's default stream; any odd constant would do.
+    static constexpr std::uint64_t Increment = 1442695040888963407ULL;
+
+    std::uint64_t seed_;
+    std::uint64_t state_ = 0;
+};
+
+} // namespace korvellin

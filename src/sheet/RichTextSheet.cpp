@@ -1,0 +1,102 @@
+#include "RichTextSheet.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace korvellin {
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Line breaks typed inside a paragraph are U+2028 in a QTextDocument and '\n' in
+// sheet content; the object replacement character only marks embedded images.
+std::string runText(QString text)
+{
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text.toStdString();
+}
+
+} // namespace
+
+RichTextSheet::RichTextSheet(QTextDocument& document)
+    : document_(document)
+    , insertion_(charFormat(baseFormat()))
+{
+}
+
+QTextCharFormat RichTextSheet::charFormat(const TTextAttributes& attributes)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({toQString(attributes.Name)});
+    format.setFontPointSize(attributes.Size);
+    return format;
+}
+
+TTextAttributes RichTextSheet::attributesOf(const QTextCharFormat& format) const
+{
+    const QFont fallback = document_.defaultFont();
+    const QStringList families = format.fontFamilies().toStringList();
+    const QString face = families.isEmpty() ? fallback.family() : families.first();
+    const qreal points = format.fontPointSize();
+    return {face.toStdString(), points > 0 ? qRound(points) : fallback.pointSize()};
+}
+
+void RichTextSheet::clear()
+{
+    document_.clear();
+    insertion_ = charFormat(baseFormat());
+    // Typing into the emptied sheet starts in the base format too.
+    QTextCursor(&document_).setBlockCharFormat(insertion_);
+}
+
+void RichTextSheet::appendLine(std::string_view text)
+{
+    QTextCursor cursor = insertionCursor();
+    cursor.beginEditBlock();
+    cursor.setBlockCharFormat(insertion_);
+    cursor.insertText(toQString(text), insertion_);
+    cursor.insertBlock(QTextBlockFormat(), insertion_);
+    cursor.endEditBlock();
+}
+
+TTextAttributes RichTextSheet::insertionFormat() const { return attributesOf(insertion_); }
+
+void RichTextSheet::setInsertionSize(int points) { insertion_.setFontPointSize(points); }
+
+void RichTextSheet::setInsertionFace(std::string_view face)
+{
+    insertion_.setFontFamilies({toQString(canonicalFace(face))});
+}
+
+QTextCursor RichTextSheet::insertionCursor() const
+{
+    QTextCursor cursor(&document_);
+    cursor.movePosition(QTextCursor::End);
+    cursor.setCharFormat(insertion_);
+    return cursor;
+}
+
+SheetContent RichTextSheet::content() const
+{
+    SheetContent content;
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+        const bool insertionLine = !block.next().isValid() && block.length() <= 1;
+        if (insertionLine)
+            break;
+        SheetParagraph& paragraph = content.emplace_back();
+        paragraph.markFormat = attributesOf(block.charFormat());
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            std::string text = runText(fragment.fragment().text());
+            if (!text.empty())
+                paragraph.runs.push_back({std::move(text), attributesOf(fragment.fragment().charFormat())});
+        }
+    }
+    return content;
+}
+
+} // namespace korvellin

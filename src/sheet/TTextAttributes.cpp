@@ -1,0 +1,27 @@
+#include "TTextAttributes.h"
+
+#include <algorithm>
+
+namespace korvellin {
+
+namespace {
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+} // namespace
+
+bool sameFace(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+}
+
+const TTextAttributes& baseFormat()
+{
+    static const TTextAttributes base{"Comic Sans MS", 12};
+    return base;
+}
+
+std::string canonicalFace(std::string_view face)
+{
+    return sameFace(face, baseFormat().Name) ? baseFormat().Name : std::string(face);
+}
+
+} // namespace korvellin
