@@ -1,0 +1,35 @@
+# Every target installs the Debian packages it needs first, so each works on a
+# fresh Debian 12 machine. CI=true turns warnings into errors.
+
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS := $(if $(filter true,$(CI)),-DKORVELLIN_WARNINGS_AS_ERRORS=ON)
+
+.PHONY: run test sanitize bench build build-sanitize deps-build deps-test
+
+run: build
+	./build/default/src/cli/korvellin-names --secret
+
+test: deps-test
+	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+
+sanitize: deps-test
+	cmake --preset sanitize $(CMAKE_FLAGS)
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: deps-test
+	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset default -j $(JOBS)
+	./build/default/bench/korvellin-bench
+
+build: deps-build
+	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset default -j $(JOBS)
+
+deps-build:
+	scripts/install-deps.sh build
+
+deps-test:
+	scripts/install-deps.sh test
