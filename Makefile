@@ -23,6 +23,7 @@ bench: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 	./build/default/bench/korvellin-bench
+	bench/companion-throughput.sh build/default/src/cli/korvellin-names
 
 build: deps-build
 	cmake --preset default $(CMAKE_FLAGS)

@@ -14,7 +14,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     unrtf poppler-utils
-    xvfb x11-utils
+    xvfb x11-utils time
 )
 
 packages=()

@@ -26,24 +26,28 @@ static_assert(jsonSafe(tables::GivenNameStems) && jsonSafe(tables::MaleEndings) 
               jsonSafe(tables::SecretSyllables1) && jsonSafe(tables::SecretSyllables2) &&
               jsonSafe(tables::SecretSyllables3));
 
-// The given name without the space that joins it to the family name.
-std::string_view givenName(const TNameEntry& entry)
+void write(OutputBuffer& out, const NameText& text)
 {
-    std::string_view first = entry.FirstName;
-    first.remove_suffix(first.empty() ? 0 : 1);
-    return first;
+    out.writeFrom<NameText::Capacity>(text.data(), text.size());
+}
+
+// The given name without the space that joins it to the family name.
+void writeGivenName(OutputBuffer& out, const TNameEntry& entry)
+{
+    const NameText& first = entry.FirstName;
+    out.writeFrom<NameText::Capacity>(first.data(), first.empty() ? 0 : first.size() - 1);
 }
 
 } // namespace
 
 void writeTsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
 {
-    out.write(givenName(entry));
+    writeGivenName(out, entry);
     out.put('\t');
-    out.write(entry.LastName);
+    write(out, entry.LastName);
     if (secret) {
         out.put('\t');
-        out.write(entry.SecretName);
+        write(out, entry.SecretName);
     }
     out.put('\n');
 }
@@ -51,12 +55,12 @@ void writeTsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
 void writeJson(OutputBuffer& out, const TNameEntry& entry, bool secret)
 {
     out.write(R"({"given_name":")");
-    out.write(givenName(entry));
+    writeGivenName(out, entry);
     out.write(R"(","family_name":")");
-    out.write(entry.LastName);
+    write(out, entry.LastName);
     if (secret) {
         out.write(R"(","secret_name":")");
-        out.write(entry.SecretName);
+        write(out, entry.SecretName);
     }
     out.write("\"}\n");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,19 @@ public:
             writeSlow(text);
         else
             append(text);
+    }
+
+    // For sources with at least Readable bytes behind them: one fixed-size copy,
+    // which is much cheaper than a copy that depends on the length.
+    template <std::size_t Readable>
+    void writeFrom(const char* source, std::size_t size)
+    {
+        if (capacity_ - used_ < Readable) {
+            write({source, size});
+            return;
+        }
+        std::memcpy(data_.get() + used_, source, Readable);
+        used_ += size;
     }
 
     void put(char c)

@@ -18,7 +18,7 @@ void GenerationRun::run(NameSheet& sheet, const TGenerationOptions& options, Ran
 void GenerationRun::appendEntry(NameSheet& sheet, const TNameEntry& entry,
                                 const TGenerationOptions& options)
 {
-    sheet.appendLine(entry.FirstName + entry.LastName);
+    sheet.appendLine(entry.everydayName());
     if (options.SecretNames)
         sheet.appendLine(entry.SecretName);
     if (options.DethekTranslation) {

@@ -1,21 +1,31 @@
 #pragma once
 
+#include "NameText.h"
+
 #include <string>
 
 namespace korvellin {
 
 // The texts of one entry. The composer only ever appends to them, so an entry
-// must start empty; clear() keeps the buffers, which matters when millions are made.
+// must start empty.
 struct TNameEntry {
-    std::string FirstName; // stem + ending; always ends in one space
-    std::string LastName;  // first half + second half
-    std::string SecretName;
+    NameText FirstName; // stem + ending; always ends in one space
+    NameText LastName;  // first half + second half
+    NameText SecretName;
 
     void clear()
     {
         FirstName.clear();
         LastName.clear();
         SecretName.clear();
+    }
+
+    // Given name, the space its ending carries, and family name: "Thrain Ironfist".
+    std::string everydayName() const
+    {
+        std::string name(FirstName.view());
+        name += LastName.view();
+        return name;
     }
 };
 

@@ -108,6 +108,20 @@ TEST(Companion, SameSeedGivesSameOutputAndTheClockSeedVaries)
     EXPECT_NE(runWith({"-n", "50"}).out, runWith({"-n", "50"}).out);
 }
 
+// Far more than one output block: every entry must still arrive whole.
+TEST(Companion, LargeOutputArrivesIntactAcrossBlocks)
+{
+    const std::string out = runWith({"--seed", "3", "-n", "30000", "--secret", "--format", "tsv"}).out;
+    const std::regex entry("[A-Z][a-z]*\t[A-Z][a-z]+\t[A-Za-z]+");
+    std::size_t lines = 0;
+    for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        ASSERT_TRUE(std::regex_match(out.substr(start, end - start), entry)) << "line " << lines + 1;
+        ++lines;
+    }
+    EXPECT_EQ(lines, 30000u);
+    EXPECT_EQ(out.back(), '\n');
+}
+
 // A reader that stops early is not an error; a device that refuses the data is.
 TEST(Companion, ClosedPipeEndsQuietlyAndOtherWriteErrorsAreReported)
 {

@@ -46,7 +46,7 @@ struct TableCase {
     std::uint32_t bound;
     std::uint32_t draw;
     std::string expected;
-    std::string TNameEntry::*field;
+    NameText TNameEntry::*field;
 };
 
 Operation lastName2(TGender gender)
@@ -63,7 +63,7 @@ TEST_P(ComposerTableTest, DrawSelectsPositionCountingFromZero)
     NameComposer composer(random);
     TNameEntry entry;
     c.operation(composer, entry);
-    EXPECT_EQ(entry.*c.field, c.expected);
+    EXPECT_EQ((entry.*c.field).view(), c.expected);
     EXPECT_EQ(random.bounds, std::vector<std::uint32_t>{c.bound});
 }
 
@@ -105,9 +105,9 @@ TEST(Composer, GenderChangesOnlyPositionElevenOfTheSecondHalves)
         composer.getLastName2(male, TGender::Male);
         composer.getLastName2(female, TGender::Female);
         if (position == 11)
-            EXPECT_NE(male.LastName, female.LastName);
+            EXPECT_NE(male.LastName.view(), female.LastName.view());
         else
-            EXPECT_EQ(male.LastName, female.LastName) << "position " << position;
+            EXPECT_EQ(male.LastName.view(), female.LastName.view()) << "position " << position;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_P(SecretPatternTest, AppendsItsSyllablesInOrder)
     NameComposer composer(random);
     TNameEntry entry;
     composer.getSecretName(entry);
-    EXPECT_EQ(entry.SecretName, c.expected);
+    EXPECT_EQ(entry.SecretName.view(), c.expected);
     EXPECT_EQ(random.bounds, c.bounds);
     EXPECT_TRUE(entry.FirstName.empty() && entry.LastName.empty());
 }
@@ -149,7 +149,9 @@ struct EntryCase {
     const char* name;
     TGenerationOptions options;
     std::deque<std::uint32_t> draws;
-    TNameEntry expected;
+    struct Texts {
+        std::string first, last, secret;
+    } expected;
     std::vector<std::uint32_t> bounds;
 };
 
@@ -160,11 +162,13 @@ TEST_P(ComposeEntryTest, DrawsStemEndingHalvesThenSecretName)
     const EntryCase& c = GetParam();
     ScriptedRandom random(c.draws);
     NameComposer composer(random);
-    TNameEntry entry{"left", "over", "text"};
+    TNameEntry entry;
+    composer.composeEntry(entry, {TGender::Male, true, false}); // left over from before
+    random.bounds.clear();
     composer.composeEntry(entry, c.options);
-    EXPECT_EQ(entry.FirstName, c.expected.FirstName);
-    EXPECT_EQ(entry.LastName, c.expected.LastName);
-    EXPECT_EQ(entry.SecretName, c.expected.SecretName);
+    EXPECT_EQ(entry.FirstName.view(), c.expected.first);
+    EXPECT_EQ(entry.LastName.view(), c.expected.last);
+    EXPECT_EQ(entry.SecretName.view(), c.expected.secret);
     EXPECT_EQ(random.bounds, c.bounds);
     EXPECT_TRUE(random.exhausted());
 }
@@ -172,13 +176,13 @@ TEST_P(ComposeEntryTest, DrawsStemEndingHalvesThenSecretName)
 INSTANTIATE_TEST_SUITE_P(
     Entries, ComposeEntryTest,
     testing::Values(
-        EntryCase{"MaleWithoutSecret", {TGender::Male, false, false}, {18, 1, 7, 10},
+        EntryCase{"MaleWithoutSecret", {TGender::Male, false, false}, {1, 1, 1, 1, 0, 0, 18, 1, 7, 10},
                   {"Thorain ", "Ironfist", ""}, {20, 10, 35, 35}},
-        EntryCase{"FemaleWithoutSecret", {TGender::Female, false, false}, {0, 4, 0, 11},
+        EntryCase{"FemaleWithoutSecret", {TGender::Female, false, false}, {1, 1, 1, 1, 0, 0, 0, 4, 0, 11},
                   {"Bia ", "Anvilmistress", ""}, {20, 10, 35, 35}},
-        EntryCase{"ShortestGivenName", {TGender::Male, false, true}, {0, 4, 34, 34},
+        EntryCase{"ShortestGivenName", {TGender::Male, false, true}, {1, 1, 1, 1, 0, 0, 0, 4, 34, 34},
                   {"Bi ", "Pickspirit", ""}, {20, 10, 35, 35}},
-        EntryCase{"MaleWithThreeSyllables", {TGender::Male, true, true}, {5, 6, 2, 11, 5, 31, 54, 44},
+        EntryCase{"MaleWithThreeSyllables", {TGender::Male, true, true}, {1, 1, 1, 1, 0, 0, 5, 6, 2, 11, 5, 31, 54, 44},
                   {"Din ", "Hammermaster", "forKarakgron"}, {20, 10, 35, 35, 6, 100, 100, 100}}),
     [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
 

@@ -95,7 +95,7 @@ TEST(RandomSource, FixedSeedGivesPinnedDrawsAndEntries)
     std::vector<std::string> names;
     for (int i = 0; i < 3; ++i) {
         composer.composeEntry(entry, {TGender::Female, true, false});
-        names.push_back(entry.FirstName + entry.LastName + "/" + entry.SecretName);
+        names.push_back(entry.everydayName() + "/" + std::string(entry.SecretName.view()));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Dalana Oatharm/mungel", "Morana Hammerbeater/Redcar", "Dwana Goldbiter/Dumadumit"}));
 }
