@@ -19,7 +19,8 @@ void composeEntries(benchmark::State& state, TGenerationOptions options)
 
 BENCHMARK_CAPTURE(composeEntries, EverydayName, TGenerationOptions{TGender::Male, false, false});
 BENCHMARK_CAPTURE(composeEntries, WithSecretName, TGenerationOptions{TGender::Male, true, false});
-BENCHMARK_CAPTURE(composeEntries, FemaleWithSecretName, TGenerationOptions{TGender::Female, true, false});
+BENCHMARK_CAPTURE(composeEntries, FemaleWithSecretName,
+                  TGenerationOptions{TGender::Female, true, false});
 
 } // namespace
 } // namespace korvellin

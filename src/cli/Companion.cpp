@@ -80,7 +80,8 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
 
     const std::uint64_t seed = options.seed.value_or(RandomSource::clockSeed());
     if (options.showSeed)
-        std::fprintf(err, "%s: seed %llu\n", ProgramName.data(), static_cast<unsigned long long>(seed));
+        std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
+                     static_cast<unsigned long long>(seed));
     RandomSource random(seed);
     writeEntries(options, random, out);
     return finish(out, err);

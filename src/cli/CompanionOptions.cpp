@@ -28,7 +28,10 @@ std::optional<OutputFormat> parseFormat(std::string_view text)
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
 
 // Walks the arguments, splitting "--name=value" and "-nVALUE" so each option
 // sees its value the same way however it was written.

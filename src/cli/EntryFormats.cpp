@@ -12,19 +12,19 @@ namespace {
 
 // The texts are written into JSON without escaping, which is only right while
 // every table entry is plain printable ASCII without quotes or backslashes.
-template <std::size_t N>
-constexpr bool jsonSafe(const std::array<std::string_view, N>& table)
+template <std::size_t N> constexpr bool jsonSafe(const std::array<std::string_view, N>& table)
 {
     return std::ranges::all_of(table, [](std::string_view text) {
-        return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+        return std::ranges::all_of(
+            text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
     });
 }
 
 static_assert(jsonSafe(tables::GivenNameStems) && jsonSafe(tables::MaleEndings) &&
               jsonSafe(tables::FemaleEndings) && jsonSafe(tables::FamilyFirstHalves) &&
-              jsonSafe(tables::MaleFamilySecondHalves) && jsonSafe(tables::FemaleFamilySecondHalves) &&
-              jsonSafe(tables::SecretSyllables1) && jsonSafe(tables::SecretSyllables2) &&
-              jsonSafe(tables::SecretSyllables3));
+              jsonSafe(tables::MaleFamilySecondHalves) &&
+              jsonSafe(tables::FemaleFamilySecondHalves) && jsonSafe(tables::SecretSyllables1) &&
+              jsonSafe(tables::SecretSyllables2) && jsonSafe(tables::SecretSyllables3));
 
 void write(OutputBuffer& out, const NameText& text)
 {

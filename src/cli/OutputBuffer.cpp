@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <unistd.h>
 
 namespace korvellin::cli {

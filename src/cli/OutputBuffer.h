@@ -26,8 +26,7 @@ public:
 
     // For sources with at least Readable bytes behind them: one fixed-size copy,
     // which is much cheaper than a copy that depends on the length.
-    template <std::size_t Readable>
-    void writeFrom(const char* source, std::size_t size)
+    template <std::size_t Readable> void writeFrom(const char* source, std::size_t size)
     {
         if (capacity_ - used_ < Readable) {
             write({source, size});

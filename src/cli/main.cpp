@@ -2,9 +2,8 @@
 
 #include <csignal>
 #include <string_view>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 int main(int argc, char** argv)
 {

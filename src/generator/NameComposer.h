@@ -29,8 +29,7 @@ constexpr std::array<TableText, N> padded(const std::array<std::string_view, N>&
     return result;
 }
 
-template <std::size_t N>
-constexpr std::size_t longest(const std::array<std::string_view, N>& table)
+template <std::size_t N> constexpr std::size_t longest(const std::array<std::string_view, N>& table)
 {
     return std::ranges::max(table, {}, &std::string_view::size).size();
 }
@@ -49,7 +48,8 @@ inline constexpr auto Syllables3 = padded(tables::SecretSyllables3);
 // copy after its longest possible content.
 constexpr bool fits(std::size_t longestBefore, std::size_t longestEntry)
 {
-    return longestEntry <= TableText::Width && longestBefore + TableText::Width <= NameText::Capacity;
+    return longestEntry <= TableText::Width &&
+           longestBefore + TableText::Width <= NameText::Capacity;
 }
 static_assert(fits(0, longest(tables::GivenNameStems)));
 static_assert(fits(longest(tables::GivenNameStems),
@@ -63,8 +63,7 @@ static_assert(fits(longest(tables::SecretSyllables1) + longest(tables::SecretSyl
 
 } // namespace composer_detail
 
-template <IndexSource Random>
-class NameComposer {
+template <IndexSource Random> class NameComposer {
 public:
     explicit NameComposer(Random& random)
         : random_(random)
@@ -72,7 +71,10 @@ public:
     }
 
     void getFirstName(TNameEntry& entry) { append(entry.FirstName, composer_detail::Stems); }
-    void getFirstNameMale(TNameEntry& entry) { append(entry.FirstName, composer_detail::MaleEndings); }
+    void getFirstNameMale(TNameEntry& entry)
+    {
+        append(entry.FirstName, composer_detail::MaleEndings);
+    }
     void getFirstNameFemale(TNameEntry& entry)
     {
         append(entry.FirstName, composer_detail::FemaleEndings);
@@ -85,9 +87,18 @@ public:
                                                        : composer_detail::FemaleSecondHalves);
     }
 
-    void getSecretName1(TNameEntry& entry) { append(entry.SecretName, composer_detail::Syllables1); }
-    void getSecretName2(TNameEntry& entry) { append(entry.SecretName, composer_detail::Syllables2); }
-    void getSecretName3(TNameEntry& entry) { append(entry.SecretName, composer_detail::Syllables3); }
+    void getSecretName1(TNameEntry& entry)
+    {
+        append(entry.SecretName, composer_detail::Syllables1);
+    }
+    void getSecretName2(TNameEntry& entry)
+    {
+        append(entry.SecretName, composer_detail::Syllables2);
+    }
+    void getSecretName3(TNameEntry& entry)
+    {
+        append(entry.SecretName, composer_detail::Syllables3);
+    }
 
     // One of six equally likely patterns of one to three syllables.
     void getSecretName(TNameEntry& entry)
@@ -142,8 +153,7 @@ public:
     }
 
 private:
-    template <std::size_t N>
-    void append(NameText& field, const std::array<TableText, N>& table)
+    template <std::size_t N> void append(NameText& field, const std::array<TableText, N>& table)
     {
         field.append(table[random_.RandomIndex(static_cast<std::uint32_t>(N))]);
     }

@@ -16,7 +16,8 @@ RandomSource::RandomSource(std::uint64_t seed)
 std::uint64_t RandomSource::clockSeed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 } // namespace korvellin

@@ -13,8 +13,11 @@ namespace korvellin {
 
 // Anything that hands out uniform draws in 0..n-1; the composer needs nothing more.
 template <class R>
-concept IndexSource = requires(R& random, std::uint32_t n) {
-    { random.RandomIndex(n) } -> std::convertible_to<std::uint32_t>;
+concept IndexSource = requires(R& random, std::uint32_t n)
+{
+    {
+        random.RandomIndex(n)
+        } -> std::convertible_to<std::uint32_t>;
 };
 
 class RandomSource {

@@ -64,9 +64,15 @@ void RichTextSheet::appendLine(std::string_view text)
     cursor.endEditBlock();
 }
 
-TTextAttributes RichTextSheet::insertionFormat() const { return attributesOf(insertion_); }
+TTextAttributes RichTextSheet::insertionFormat() const
+{
+    return attributesOf(insertion_);
+}
 
-void RichTextSheet::setInsertionSize(int points) { insertion_.setFontPointSize(points); }
+void RichTextSheet::setInsertionSize(int points)
+{
+    insertion_.setFontPointSize(points);
+}
 
 void RichTextSheet::setInsertionFace(std::string_view face)
 {
@@ -93,7 +99,8 @@ SheetContent RichTextSheet::content() const
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             std::string text = runText(fragment.fragment().text());
             if (!text.empty())
-                paragraph.runs.push_back({std::move(text), attributesOf(fragment.fragment().charFormat())});
+                paragraph.runs.push_back(
+                    {std::move(text), attributesOf(fragment.fragment().charFormat())});
         }
     }
     return content;

@@ -4,13 +4,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <regex>
 #include <string>
-#include <vector>
-
-#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace korvellin::cli {
 namespace {
@@ -51,7 +50,10 @@ struct CommandCase {
     const char* err;
 };
 
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CompanionCommandLine : public testing::TestWithParam<CommandCase> {};
 
@@ -65,41 +67,87 @@ TEST_P(CompanionCommandLine, GivesTheExpectedOutputAndStatus)
 }
 
 const char* const NoOutput = "";
-#define USAGE_ERROR(message) "korvellin-names: " message "\nTry 'korvellin-names --help' for more information.\n"
+#define USAGE_ERROR(message)                                                                       \
+    "korvellin-names: " message "\nTry 'korvellin-names --help' for more information.\n"
 
 // A fixed seed pins the exact names, in every format and on every platform.
 INSTANTIATE_TEST_SUITE_P(
     Options, CompanionCommandLine,
     testing::Values(
-        CommandCase{"DefaultIsFiveSheetEntries", {}, 0, "([A-Z][a-z]* [A-Z][a-z]+\n\n){5}", NoOutput},
-        CommandCase{"TextWithSecretNames", {"--seed", "7", "-n", "2", "--secret"}, 0,
-                    "Dur Groundcarver\nKarak\n\nDi Picksmelter\nakarakbelly\n\n", NoOutput},
-        CommandCase{"TsvFemale", {"--seed=7", "--count=3", "--female", "--format", "tsv"}, 0,
-                    "Dona\tGroundcarver\nBelila\tGrudgetwister\nThrona\tBearddelver\n", NoOutput},
-        CommandCase{"TsvWithSecretNames", {"--seed", "7", "-n2", "--secret", "--format=tsv"}, 0,
-                    "Dur\tGroundcarver\tKarak\nDi\tPicksmelter\takarakbelly\n", NoOutput},
-        CommandCase{"Json", {"--seed", "7", "-n", "1", "--secret", "--format", "json"}, 0,
+        CommandCase{
+            "DefaultIsFiveSheetEntries", {}, 0, "([A-Z][a-z]* [A-Z][a-z]+\n\n){5}", NoOutput},
+        CommandCase{"TextWithSecretNames",
+                    {"--seed", "7", "-n", "2", "--secret"},
+                    0,
+                    "Dur Groundcarver\nKarak\n\nDi Picksmelter\nakarakbelly\n\n",
+                    NoOutput},
+        CommandCase{"TsvFemale",
+                    {"--seed=7", "--count=3", "--female", "--format", "tsv"},
+                    0,
+                    "Dona\tGroundcarver\nBelila\tGrudgetwister\nThrona\tBearddelver\n",
+                    NoOutput},
+        CommandCase{"TsvWithSecretNames",
+                    {"--seed", "7", "-n2", "--secret", "--format=tsv"},
+                    0,
+                    "Dur\tGroundcarver\tKarak\nDi\tPicksmelter\takarakbelly\n",
+                    NoOutput},
+        CommandCase{"Json",
+                    {"--seed", "7", "-n", "1", "--secret", "--format", "json"},
+                    0,
                     R"(\{"given_name":"Dur","family_name":"Groundcarver","secret_name":"Karak"\}
-)", NoOutput},
+)",
+                    NoOutput},
         CommandCase{"ZeroEntries", {"-n", "0"}, 0, "", NoOutput},
-        CommandCase{"ShowSeed", {"--seed", "18446744073709551615", "--show-seed", "-n", "1"}, 0,
-                    "[A-Z][a-z]* [A-Z][a-z]+\n\n", "korvellin-names: seed 18446744073709551615\n"},
+        CommandCase{"ShowSeed",
+                    {"--seed", "18446744073709551615", "--show-seed", "-n", "1"},
+                    0,
+                    "[A-Z][a-z]* [A-Z][a-z]+\n\n",
+                    "korvellin-names: seed 18446744073709551615\n"},
         CommandCase{"Help", {"--help"}, 0, "Usage: korvellin-names [^]*--show-seed[^]*", NoOutput},
-        CommandCase{"Version", {"--version"}, 0, "korvellin-names [0-9]+\\.[0-9]+\\.[0-9]+\n", NoOutput},
+        CommandCase{
+            "Version", {"--version"}, 0, "korvellin-names [0-9]+\\.[0-9]+\\.[0-9]+\n", NoOutput},
         CommandCase{"UnknownOption", {"--colour"}, 2, "", USAGE_ERROR("unknown option '--colour'")},
         CommandCase{"StrayArgument", {"five"}, 2, "", USAGE_ERROR("unknown option 'five'")},
-        CommandCase{"MissingCount", {"--count"}, 2, "", USAGE_ERROR("option '--count' needs a number of entries")},
-        CommandCase{"NonNumericCount", {"-n", "many"}, 2, "",
-                    USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not 'many'")},
-        CommandCase{"NegativeCount", {"-n", "-4"}, 2, "",
-                    USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '-4'")},
-        CommandCase{"SeedNotANumber", {"--seed", "12ab"}, 2, "",
-                    USAGE_ERROR("option '--seed' needs a whole number from 0 to 18446744073709551615, not '12ab'")},
-        CommandCase{"SeedTooLarge", {"--seed", "18446744073709551616"}, 2, "",
-                    USAGE_ERROR("option '--seed' needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'")},
-        CommandCase{"UnknownFormat", {"--format", "xml"}, 2, "",
+        CommandCase{"MissingCount",
+                    {"--count"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--count' needs a number of entries")},
+        CommandCase{
+            "NonNumericCount",
+            {"-n", "many"},
+            2,
+            "",
+            USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not 'many'")},
+        CommandCase{
+            "NegativeCount",
+            {"-n", "-4"},
+            2,
+            "",
+            USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '-4'")},
+        CommandCase{
+            "SeedNotANumber",
+            {"--seed", "12ab"},
+            2,
+            "",
+            USAGE_ERROR(
+                "option '--seed' needs a whole number from 0 to 18446744073709551615, not '12ab'")},
+        CommandCase{"SeedTooLarge",
+                    {"--seed", "18446744073709551616"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--seed' needs a whole number from 0 to "
+                                "18446744073709551615, not '18446744073709551616'")},
+        CommandCase{"UnknownFormat",
+                    {"--format", "xml"},
+                    2,
+                    "",
                     USAGE_ERROR("option '--format' needs one of text, tsv, json, not 'xml'")},
-        CommandCase{"SwitchWithValue", {"--secret=yes"}, 2, "", USAGE_ERROR("option '--secret' takes no value")}),
+        CommandCase{"SwitchWithValue",
+                    {"--secret=yes"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--secret' takes no value")}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 TEST(Companion, SameSeedGivesSameOutputAndTheClockSeedVaries)
@@ -111,11 +159,14 @@ TEST(Companion, SameSeedGivesSameOutputAndTheClockSeedVaries)
 // Far more than one output block: every entry must still arrive whole.
 TEST(Companion, LargeOutputArrivesIntactAcrossBlocks)
 {
-    const std::string out = runWith({"--seed", "3", "-n", "30000", "--secret", "--format", "tsv"}).out;
+    const std::string out =
+        runWith({"--seed", "3", "-n", "30000", "--secret", "--format", "tsv"}).out;
     const std::regex entry("[A-Z][a-z]*\t[A-Z][a-z]+\t[A-Za-z]+");
     std::size_t lines = 0;
-    for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
-        ASSERT_TRUE(std::regex_match(out.substr(start, end - start), entry)) << "line " << lines + 1;
+    for (std::size_t start = 0, end; (end = out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        ASSERT_TRUE(std::regex_match(out.substr(start, end - start), entry))
+            << "line " << lines + 1;
         ++lines;
     }
     EXPECT_EQ(lines, 30000u);
@@ -141,7 +192,8 @@ TEST(Companion, ClosedPipeEndsQuietlyAndOtherWriteErrorsAreReported)
     EXPECT_EQ(runCompanion(many, full, err.get()), 1);
     close(full);
     std::fflush(err.get());
-    EXPECT_EQ(readAll(err.get()), "korvellin-names: cannot write the names: No space left on device\n");
+    EXPECT_EQ(readAll(err.get()),
+              "korvellin-names: cannot write the names: No space left on device\n");
 }
 
 } // namespace

@@ -51,7 +51,9 @@ struct TableCase {
 
 Operation lastName2(TGender gender)
 {
-    return [gender](NameComposer<ScriptedRandom>& c, TNameEntry& e) { c.getLastName2(e, gender); };
+    return [gender](NameComposer<ScriptedRandom>& c, TNameEntry& e) {
+        c.getLastName2(e, gender);
+    };
 }
 
 class ComposerTableTest : public testing::TestWithParam<TableCase> {};
@@ -69,30 +71,53 @@ TEST_P(ComposerTableTest, DrawSelectsPositionCountingFromZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ComposerTableTest,
-    testing::Values(
-        TableCase{"StemFirst", &NameComposer<ScriptedRandom>::getFirstName, 20, 0, "B", &TNameEntry::FirstName},
-        TableCase{"StemLast", &NameComposer<ScriptedRandom>::getFirstName, 20, 19, "Thr", &TNameEntry::FirstName},
-        TableCase{"MaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameMale, 10, 0, "aim ", &TNameEntry::FirstName},
-        TableCase{"MaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameMale, 10, 9, "ur ", &TNameEntry::FirstName},
-        TableCase{"FemaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameFemale, 10, 0, "a ", &TNameEntry::FirstName},
-        TableCase{"FemaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameFemale, 10, 9, "ona ", &TNameEntry::FirstName},
-        TableCase{"FirstHalfFirst", &NameComposer<ScriptedRandom>::getLastName1, 35, 0, "Anvil", &TNameEntry::LastName},
-        TableCase{"FirstHalfLast", &NameComposer<ScriptedRandom>::getLastName1, 35, 34, "Pick", &TNameEntry::LastName},
-        TableCase{"SecondHalfFirst", lastName2(TGender::Male), 35, 0, "splitter", &TNameEntry::LastName},
-        TableCase{"SecondHalfLast", lastName2(TGender::Female), 35, 34, "spirit", &TNameEntry::LastName},
-        TableCase{"SecondHalfElevenMale", lastName2(TGender::Male), 35, 11, "master", &TNameEntry::LastName},
-        TableCase{"SecondHalfElevenFemale", lastName2(TGender::Female), 35, 11, "mistress", &TNameEntry::LastName},
-        TableCase{"SecondHalfTwelveFemale", lastName2(TGender::Female), 35, 12, "smith", &TNameEntry::LastName},
-        TableCase{"Syllable1First", &NameComposer<ScriptedRandom>::getSecretName1, 100, 0, "Alabrin", &TNameEntry::SecretName},
-        TableCase{"Syllable1Last", &NameComposer<ScriptedRandom>::getSecretName1, 100, 99, "Wrek", &TNameEntry::SecretName},
-        TableCase{"Syllable2First", &NameComposer<ScriptedRandom>::getSecretName2, 100, 0, "adol", &TNameEntry::SecretName},
-        TableCase{"Syllable2Last", &NameComposer<ScriptedRandom>::getSecretName2, 100, 99, "zek", &TNameEntry::SecretName},
-        TableCase{"Syllable3First", &NameComposer<ScriptedRandom>::getSecretName3, 100, 0, "ak", &TNameEntry::SecretName},
-        TableCase{"Syllable3Last", &NameComposer<ScriptedRandom>::getSecretName3, 100, 99, "yon", &TNameEntry::SecretName},
-        TableCase{"Syllable3Position75", &NameComposer<ScriptedRandom>::getSecretName3, 100, 75, "mas", &TNameEntry::SecretName},
-        TableCase{"Syllable3Position76", &NameComposer<ScriptedRandom>::getSecretName3, 100, 76, "mer", &TNameEntry::SecretName},
-        TableCase{"Syllable3Position77", &NameComposer<ScriptedRandom>::getSecretName3, 100, 77, "mer", &TNameEntry::SecretName},
-        TableCase{"Syllable3Position78", &NameComposer<ScriptedRandom>::getSecretName3, 100, 78, "min", &TNameEntry::SecretName}),
+    testing::Values(TableCase{"StemFirst", &NameComposer<ScriptedRandom>::getFirstName, 20, 0, "B",
+                              &TNameEntry::FirstName},
+                    TableCase{"StemLast", &NameComposer<ScriptedRandom>::getFirstName, 20, 19,
+                              "Thr", &TNameEntry::FirstName},
+                    TableCase{"MaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameMale,
+                              10, 0, "aim ", &TNameEntry::FirstName},
+                    TableCase{"MaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameMale, 10,
+                              9, "ur ", &TNameEntry::FirstName},
+                    TableCase{"FemaleEndingFirst",
+                              &NameComposer<ScriptedRandom>::getFirstNameFemale, 10, 0, "a ",
+                              &TNameEntry::FirstName},
+                    TableCase{"FemaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameFemale,
+                              10, 9, "ona ", &TNameEntry::FirstName},
+                    TableCase{"FirstHalfFirst", &NameComposer<ScriptedRandom>::getLastName1, 35, 0,
+                              "Anvil", &TNameEntry::LastName},
+                    TableCase{"FirstHalfLast", &NameComposer<ScriptedRandom>::getLastName1, 35, 34,
+                              "Pick", &TNameEntry::LastName},
+                    TableCase{"SecondHalfFirst", lastName2(TGender::Male), 35, 0, "splitter",
+                              &TNameEntry::LastName},
+                    TableCase{"SecondHalfLast", lastName2(TGender::Female), 35, 34, "spirit",
+                              &TNameEntry::LastName},
+                    TableCase{"SecondHalfElevenMale", lastName2(TGender::Male), 35, 11, "master",
+                              &TNameEntry::LastName},
+                    TableCase{"SecondHalfElevenFemale", lastName2(TGender::Female), 35, 11,
+                              "mistress", &TNameEntry::LastName},
+                    TableCase{"SecondHalfTwelveFemale", lastName2(TGender::Female), 35, 12, "smith",
+                              &TNameEntry::LastName},
+                    TableCase{"Syllable1First", &NameComposer<ScriptedRandom>::getSecretName1, 100,
+                              0, "Alabrin", &TNameEntry::SecretName},
+                    TableCase{"Syllable1Last", &NameComposer<ScriptedRandom>::getSecretName1, 100,
+                              99, "Wrek", &TNameEntry::SecretName},
+                    TableCase{"Syllable2First", &NameComposer<ScriptedRandom>::getSecretName2, 100,
+                              0, "adol", &TNameEntry::SecretName},
+                    TableCase{"Syllable2Last", &NameComposer<ScriptedRandom>::getSecretName2, 100,
+                              99, "zek", &TNameEntry::SecretName},
+                    TableCase{"Syllable3First", &NameComposer<ScriptedRandom>::getSecretName3, 100,
+                              0, "ak", &TNameEntry::SecretName},
+                    TableCase{"Syllable3Last", &NameComposer<ScriptedRandom>::getSecretName3, 100,
+                              99, "yon", &TNameEntry::SecretName},
+                    TableCase{"Syllable3Position75", &NameComposer<ScriptedRandom>::getSecretName3,
+                              100, 75, "mas", &TNameEntry::SecretName},
+                    TableCase{"Syllable3Position76", &NameComposer<ScriptedRandom>::getSecretName3,
+                              100, 76, "mer", &TNameEntry::SecretName},
+                    TableCase{"Syllable3Position77", &NameComposer<ScriptedRandom>::getSecretName3,
+                              100, 77, "mer", &TNameEntry::SecretName},
+                    TableCase{"Syllable3Position78", &NameComposer<ScriptedRandom>::getSecretName3,
+                              100, 78, "min", &TNameEntry::SecretName}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 TEST(Composer, GenderChangesOnlyPositionElevenOfTheSecondHalves)
@@ -134,16 +159,16 @@ TEST_P(SecretPatternTest, AppendsItsSyllablesInOrder)
     EXPECT_TRUE(entry.FirstName.empty() && entry.LastName.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, SecretPatternTest,
-    testing::Values(PatternCase{0, "Alabrin", {6, 100}}, PatternCase{1, "adol", {6, 100}},
-                    PatternCase{2, "Alabrinand", {6, 100, 100}},
-                    PatternCase{3, "adoland", {6, 100, 100}},
-                    PatternCase{4, "Alabrinadumarak", {6, 100, 100, 100}},
-                    PatternCase{5, "adolAladanarak", {6, 100, 100, 100}}),
-    [](const testing::TestParamInfo<PatternCase>& info) {
-        return "Pattern" + std::to_string(info.param.pattern);
-    });
+INSTANTIATE_TEST_SUITE_P(Patterns, SecretPatternTest,
+                         testing::Values(PatternCase{0, "Alabrin", {6, 100}},
+                                         PatternCase{1, "adol", {6, 100}},
+                                         PatternCase{2, "Alabrinand", {6, 100, 100}},
+                                         PatternCase{3, "adoland", {6, 100, 100}},
+                                         PatternCase{4, "Alabrinadumarak", {6, 100, 100, 100}},
+                                         PatternCase{5, "adolAladanarak", {6, 100, 100, 100}}),
+                         [](const testing::TestParamInfo<PatternCase>& info) {
+                             return "Pattern" + std::to_string(info.param.pattern);
+                         });
 
 struct EntryCase {
     const char* name;
@@ -173,18 +198,30 @@ TEST_P(ComposeEntryTest, DrawsStemEndingHalvesThenSecretName)
     EXPECT_TRUE(random.exhausted());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, ComposeEntryTest,
-    testing::Values(
-        EntryCase{"MaleWithoutSecret", {TGender::Male, false, false}, {1, 1, 1, 1, 0, 0, 18, 1, 7, 10},
-                  {"Thorain ", "Ironfist", ""}, {20, 10, 35, 35}},
-        EntryCase{"FemaleWithoutSecret", {TGender::Female, false, false}, {1, 1, 1, 1, 0, 0, 0, 4, 0, 11},
-                  {"Bia ", "Anvilmistress", ""}, {20, 10, 35, 35}},
-        EntryCase{"ShortestGivenName", {TGender::Male, false, true}, {1, 1, 1, 1, 0, 0, 0, 4, 34, 34},
-                  {"Bi ", "Pickspirit", ""}, {20, 10, 35, 35}},
-        EntryCase{"MaleWithThreeSyllables", {TGender::Male, true, true}, {1, 1, 1, 1, 0, 0, 5, 6, 2, 11, 5, 31, 54, 44},
-                  {"Din ", "Hammermaster", "forKarakgron"}, {20, 10, 35, 35, 6, 100, 100, 100}}),
-    [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Entries, ComposeEntryTest,
+                         testing::Values(EntryCase{"MaleWithoutSecret",
+                                                   {TGender::Male, false, false},
+                                                   {1, 1, 1, 1, 0, 0, 18, 1, 7, 10},
+                                                   {"Thorain ", "Ironfist", ""},
+                                                   {20, 10, 35, 35}},
+                                         EntryCase{"FemaleWithoutSecret",
+                                                   {TGender::Female, false, false},
+                                                   {1, 1, 1, 1, 0, 0, 0, 4, 0, 11},
+                                                   {"Bia ", "Anvilmistress", ""},
+                                                   {20, 10, 35, 35}},
+                                         EntryCase{"ShortestGivenName",
+                                                   {TGender::Male, false, true},
+                                                   {1, 1, 1, 1, 0, 0, 0, 4, 34, 34},
+                                                   {"Bi ", "Pickspirit", ""},
+                                                   {20, 10, 35, 35}},
+                                         EntryCase{"MaleWithThreeSyllables",
+                                                   {TGender::Male, true, true},
+                                                   {1, 1, 1, 1, 0, 0, 5, 6, 2, 11, 5, 31, 54, 44},
+                                                   {"Din ", "Hammermaster", "forKarakgron"},
+                                                   {20, 10, 35, 35, 6, 100, 100, 100}}),
+                         [](const testing::TestParamInfo<EntryCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace korvellin

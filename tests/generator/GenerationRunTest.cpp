@@ -1,4 +1,5 @@
 #include "GenerationRun.h"
+
 #include "SheetHolders.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@ namespace {
 using testing_support::PlainHolder;
 using testing_support::RichHolder;
 
-template <class Holder>
-class GenerationRunTest : public testing::Test {
+template <class Holder> class GenerationRunTest : public testing::Test {
 protected:
     SheetContent runWith(const TGenerationOptions& options, std::uint64_t seed = 1)
     {

@@ -1,5 +1,6 @@
-#include "NameComposer.h"
 #include "RandomSource.h"
+
+#include "NameComposer.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ TEST_P(RandomIndexUniformity, EveryIndexIsEquallyLikely)
     EXPECT_LT(chiSquare(counts, perBucket), chiSquareLimit(n - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(TableSizes, RandomIndexUniformity, testing::Values(6u, 10u, 20u, 35u, 100u));
+INSTANTIATE_TEST_SUITE_P(TableSizes, RandomIndexUniformity,
+                         testing::Values(6u, 10u, 20u, 35u, 100u));
 
 // With n = 3 * 2^30 a plain "draw % n" makes results below 2^30 twice as likely
 // as the others; only an unbiased bounded draw keeps the three thirds even.
@@ -97,7 +99,9 @@ TEST(RandomSource, FixedSeedGivesPinnedDrawsAndEntries)
         composer.composeEntry(entry, {TGender::Female, true, false});
         names.push_back(entry.everydayName() + "/" + std::string(entry.SecretName.view()));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Dalana Oatharm/mungel", "Morana Hammerbeater/Redcar", "Dwana Goldbiter/Dumadumit"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Dalana Oatharm/mungel", "Morana Hammerbeater/Redcar",
+                                        "Dwana Goldbiter/Dumadumit"}));
 }
 
 } // namespace

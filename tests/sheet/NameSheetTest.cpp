@@ -8,8 +8,7 @@ namespace {
 using testing_support::PlainHolder;
 using testing_support::RichHolder;
 
-template <class Holder>
-class NameSheetTest : public testing::Test {
+template <class Holder> class NameSheetTest : public testing::Test {
 protected:
     Holder holder;
     NameSheet& sheet = holder.sheet;
