@@ -71,8 +71,9 @@ TYPED_TEST(GenerationRunTest, OnlyTheDethekLinesAreInDethekAtSixteenPoints)
             EXPECT_EQ(run.format, expected) << "line " << lineNumber;
             EXPECT_EQ(run.format.Name, dethekLine ? "dethek" : "Comic Sans MS");
         }
-        if (dethekLine)
+        if (dethekLine) {
             EXPECT_EQ(content[i].text(), content[i - 1].text());
+        }
     }
     EXPECT_EQ(this->holder.sheet.insertionFormat(), baseFormat());
 }
