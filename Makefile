@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := $(if $(filter true,$(CI)),-DKORVELLIN_WARNINGS_AS_ERRORS=ON)
 
-.PHONY: run test sanitize bench build build-sanitize deps-build deps-test
+.PHONY: run test sanitize bench package build build-sanitize deps-build deps-test
 
 run: build
 	./build/default/src/cli/korvellin-names --secret
@@ -24,6 +24,9 @@ bench: deps-test
 	cmake --build --preset default -j $(JOBS)
 	./build/default/bench/korvellin-bench
 	bench/companion-throughput.sh build/default/src/cli/korvellin-names
+
+package: deps-test build
+	cpack --config build/default/CPackConfig.cmake -B build/package
 
 build: deps-build
 	cmake --preset default $(CMAKE_FLAGS)

@@ -14,7 +14,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     unrtf poppler-utils
-    xvfb x11-utils time
+    xvfb x11-utils time file
+    desktop-file-utils appstream lintian dpkg-dev
 )
 
 packages=()

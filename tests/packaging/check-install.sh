@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder, as a distribution would with DESTDIR,
+# and checks what a desktop needs of it.
+# Usage: check-install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app_id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr > /dev/null
+share="$stage/usr/share"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+desktop="$share/applications/$app_id.desktop"
+metainfo="$share/metainfo/$app_id.metainfo.xml"
+[ -f "$desktop" ] || fail "no desktop entry $desktop"
+[ -f "$metainfo" ] || fail "no metainfo $metainfo"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+
+exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$stage/usr/bin/$exec_program" ] || fail "Exec names $exec_program, which is not installed"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$share/icons/hicolor/${size}x${size}/apps/$icon.png"
+    [ -f "$png" ] || { fail "no $size px icon"; continue; }
+    file "$png" | grep -q "$size x $size" || fail "$png is not $size x $size"
+done
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $app_id.desktop"
+
+[ -x "$stage/usr/bin/korvellin-names" ] || fail "korvellin-names is not installed"
+fc-scan --format '%{family}\n' "$share/fonts/truetype/korvellin/Dethek.ttf" | grep -qx Dethek \
+    || fail "the Dethek face is not installed with the fonts"
+for page in korvellin korvellin-names; do
+    man_page="$share/man/man1/$page.1.gz"
+    [ -f "$man_page" ] || { fail "no manual page for $page"; continue; }
+    zcat "$man_page" | groff -man -Tutf8 -ww -z 2>&1 | grep . && fail "groff warns about $page.1"
+done
+
+[ "$failures" -eq 0 ] && echo "installed layout OK"
+exit "$failures"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks that it carries what the install puts in
+# place, depends on the real run-time packages, and passes lintian.
+# Usage: check-package.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log") \
+    || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/*.deb)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libc6 qt6-qpa-plugins fonts-comic-neue; do
+    grep -qw "$needed" <<<"$depends" || fail "Depends lacks $needed"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = korvellin ] || fail "the package is not called korvellin"
+
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null
+(cd "$work/stage" && find . -type f | sed 's|^\.||' | sort) > "$work/installed"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\.||' | sort > "$work/packaged"
+diff -u "$work/installed" "$work/packaged" || fail "the package and the install hold different files"
+
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+
+[ "$failures" -eq 0 ] && echo "package OK"
+exit "$failures"
