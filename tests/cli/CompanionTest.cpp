@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"SeedTooLarge", {"--seed", "18446744073709551616"}, 2, "",
                     USAGE_ERROR("option '--seed' needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'")},
         CommandCase{"UnknownFormat", {"--format", "xml"}, 2, "",
-                    USAGE_ERROR("option '--format' needs one of text, tsv, json, not 'xml'")},
+                    USAGE_ERROR("option '--format' needs one of text, tsv, json, rtf, not 'xml'")},
         CommandCase{"SwitchWithValue", {"--secret=yes"}, 2, "", USAGE_ERROR("option '--secret' takes no value")}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
