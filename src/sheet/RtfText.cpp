@@ -16,11 +16,14 @@ void appendNumber(std::string& out, int value)
 }
 
 // \u takes a signed 16-bit number, so code units from 0x8000 are written negative.
+// The '?' that readers without Unicode show instead (\uc1: one character) is
+// written as a hex escape: some readers (unrtf) skip the whole word after \uN
+// rather than one character, and so would lose the letters after a bare '?'.
 void appendUnicodeUnit(std::string& out, char32_t unit)
 {
     out += "\\u";
     appendNumber(out, unit < 0x8000 ? static_cast<int>(unit) : static_cast<int>(unit) - 0x10000);
-    out += '?';
+    out += "\\'3f";
 }
 
 void appendNonAscii(std::string& out, char32_t codePoint)

@@ -11,8 +11,9 @@
 namespace korvellin {
 
 // Appends UTF-8 text of a paragraph: tabs become \tab, line breaks \line,
-// characters outside ASCII \uN? (the document declares \uc1), other control
-// characters are dropped and ill-formed UTF-8 becomes U+FFFD.
+// characters outside ASCII \uN\'3f (\'3f being the '?' shown by readers without
+// Unicode; the document declares \uc1), other control characters are dropped and
+// ill-formed UTF-8 becomes U+FFFD.
 void appendRtfText(std::string& out, std::string_view text);
 
 // Appends a face name for the font table, escaped as text is, except that every
