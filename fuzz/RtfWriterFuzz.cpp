@@ -7,12 +7,11 @@
 #include "RtfWriter.h"
 #include "Utf8Decoder.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,7 +45,9 @@ char32_t asciiLower(char32_t c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : 
 bool operator==(const Styled& a, const Styled& b)
 {
     return a.c == b.c && a.halfPoints == b.halfPoints &&
-           std::ranges::equal(a.face, b.face, [](char32_t x, char32_t y) { return asciiLower(x) == asciiLower(y); });
+           std::ranges::equal(a.face, b.face, [](char32_t x, char32_t y) {
+               return asciiLower(x) == asciiLower(y);
+           });
 }
 
 // What the writer promises for a run's text or a face name.
@@ -110,7 +111,8 @@ public:
             } else if (c == '\n') {
                 // Line ends in the file are not text; the writer puts them only after
                 // the font table and after each \par.
-                check(rtf_.substr(0, start).ends_with("\\par") || rtf_.substr(0, start).ends_with("\\plain") ||
+                check(rtf_.substr(0, start).ends_with("\\par") ||
+                          rtf_.substr(0, start).ends_with("\\plain") ||
                           rtf_.substr(0, start).ends_with("}"),
                       "line end in the middle of text", start);
             } else {
@@ -132,7 +134,8 @@ private:
         if (!std::isalpha(static_cast<unsigned char>(first))) {
             ++at_;
             if (first == '\'') {
-                check(rtf_.substr(at_, 2) == "3b" || rtf_.substr(at_, 2) == "3f", "unexpected hex escape", start);
+                check(rtf_.substr(at_, 2) == "3b" || rtf_.substr(at_, 2) == "3f",
+                      "unexpected hex escape", start);
                 at_ += 2;
                 character(rtf_.substr(at_ - 2, 2) == "3b" ? ';' : '?', start);
                 return;
@@ -151,9 +154,9 @@ private:
             number += rtf_[at_++];
         if (at_ < rtf_.size() && rtf_[at_] == ' ')
             ++at_;
-        static const std::set<std::string> known{"rtf", "ansi", "ansicpg", "deff", "fonttbl", "f", "fnil",
-                                                 "fcharset", "uc", "pard", "plain", "fs", "par", "line",
-                                                 "tab", "u"};
+        static const std::set<std::string> known{
+            "rtf", "ansi", "ansicpg", "deff", "fonttbl", "f",    "fnil", "fcharset",
+            "uc",  "pard", "plain",   "fs",   "par",     "line", "tab",  "u"};
         check(known.contains(word), "unknown control word", start);
         const int value = number.empty() || number == "-" ? 0 : std::stoi(number);
 
@@ -228,12 +231,14 @@ private:
 SheetContent sheetFrom(FuzzedDataProvider& data)
 {
     // A few faces often, so that the font table is shared; any bytes sometimes.
-    static const std::string faces[] = {"Comic Sans MS", "comic sans ms", "dethek", "DETHEK", "Courier"};
+    static const std::string faces[] = {"Comic Sans MS", "comic sans ms", "dethek", "DETHEK",
+                                        "Courier"};
     const auto format = [&]() {
         TTextAttributes attributes;
         attributes.Name = data.ConsumeBool() ? faces[data.ConsumeIntegralInRange<std::size_t>(0, 4)]
                                              : data.ConsumeRandomLengthString(16);
-        attributes.Size = data.ConsumeBool() ? data.ConsumeIntegralInRange(1, 72) : data.ConsumeIntegral<int>();
+        attributes.Size =
+            data.ConsumeBool() ? data.ConsumeIntegralInRange(1, 72) : data.ConsumeIntegral<int>();
         return attributes;
     };
     SheetContent content;

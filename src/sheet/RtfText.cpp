@@ -41,8 +41,7 @@ void appendNonAscii(std::string& out, char32_t codePoint)
 
 enum class Context { Paragraph, FaceName };
 
-template <Context context>
-void appendEscaped(std::string& out, std::string_view text)
+template <Context context> void appendEscaped(std::string& out, std::string_view text)
 {
     Utf8Decoder decoder(text);
     while (!decoder.atEnd()) {

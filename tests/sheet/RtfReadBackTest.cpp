@@ -63,7 +63,8 @@ void appendUtf8(std::string& out, char32_t c)
 }
 
 // Adds text in a format, joining it to the last run when the format is the same.
-void appendRead(std::vector<ReadRun>& runs, const std::string& face, int size, const std::string& text)
+void appendRead(std::vector<ReadRun>& runs, const std::string& face, int size,
+                const std::string& text)
 {
     if (text.empty())
         return;
@@ -80,7 +81,9 @@ std::vector<ReadRun> parseProbeOutput(const std::string& output)
     std::vector<int> sizes{0};
     int forcedSpaces = 0;
     char32_t highSurrogate = 0;
-    const auto add = [&](const std::string& text) { appendRead(runs, faces.back(), sizes.back(), text); };
+    const auto add = [&](const std::string& text) {
+        appendRead(runs, faces.back(), sizes.back(), text);
+    };
 
     for (std::size_t at = 0; at < output.size();) {
         if (output.compare(at, 2, "[[") != 0) {
@@ -120,8 +123,9 @@ std::vector<ReadRun> parseProbeOutput(const std::string& output)
                 highSurrogate = unit;
             } else {
                 std::string text;
-                appendUtf8(text, highSurrogate ? 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00)
-                                               : unit);
+                appendUtf8(text, highSurrogate
+                                     ? 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00)
+                                     : unit);
                 highSurrogate = 0;
                 add(text);
             }
@@ -174,17 +178,25 @@ TEST_F(RtfReadBack, EveryParagraphKeepsItsTextFaceAndSize)
     const TTextAttributes courier{"Courier New", 10};
     const TTextAttributes comic14{"comic sans ms", 14};
     content.push_back({{{"Braces {x} }{ and back\\slashes \\par \\f1 \\u65?", courier}}, courier});
-    content.push_back({{{"Tab\tthen a line\nbreak", comic14}, {" and a second run", courier}}, comic14});
-    content.push_back({{{"Accents: caf\xc3\xa9 na\xc3\xafve \xc3\x86r\xc3\xb8 \xc3\xa5", comic14}}, comic14});
-    content.push_back({{{"Greek: \xce\xb1\xce\xb2\xce\xb3 \xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1", courier}}, courier});
-    content.push_back({{{"CJK: \xe4\xb8\xad\xe6\x96\x87 \xe6\x97\xa5\xe6\x9c\xac \xed\x95\x9c", {"dethek", 16}}}, {"dethek", 16}});
-    content.push_back({{{"Emoji: \xf0\x9f\x98\x80 \xf0\x9f\x90\x89 \xe2\x9a\x92", courier}}, courier});
+    content.push_back(
+        {{{"Tab\tthen a line\nbreak", comic14}, {" and a second run", courier}}, comic14});
+    content.push_back(
+        {{{"Accents: caf\xc3\xa9 na\xc3\xafve \xc3\x86r\xc3\xb8 \xc3\xa5", comic14}}, comic14});
+    content.push_back(
+        {{{"Greek: \xce\xb1\xce\xb2\xce\xb3 \xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1", courier}},
+         courier});
+    content.push_back(
+        {{{"CJK: \xe4\xb8\xad\xe6\x96\x87 \xe6\x97\xa5\xe6\x9c\xac \xed\x95\x9c", {"dethek", 16}}},
+         {"dethek", 16}});
+    content.push_back(
+        {{{"Emoji: \xf0\x9f\x98\x80 \xf0\x9f\x90\x89 \xe2\x9a\x92", courier}}, courier});
     content.push_back({{}, {"Courier New", 30}});
 
     const std::vector<ReadRun> read = readBack(content);
     EXPECT_EQ(read, expectedRuns(content));
     // The generated part really holds Dethek lines, so the check above covered them.
-    EXPECT_NE(std::find(read.begin(), read.end(), ReadRun{"dethek", 16, sheet.content()[2].text() + "\n"}),
+    EXPECT_NE(std::find(read.begin(), read.end(),
+                        ReadRun{"dethek", 16, sheet.content()[2].text() + "\n"}),
               read.end());
 }
 

@@ -1,5 +1,6 @@
-#include "RtfText.h"
 #include "RtfWriter.h"
+
+#include "RtfText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"PlainAscii", "Balin Stonefist 42!", "Balin Stonefist 42!"},
         EscapeCase{"BracesAndBackslashes", "{\\par}\\f9 \\", "\\{\\\\par\\}\\\\f9 \\\\"},
         EscapeCase{"TabAndLineBreak", "a\tb\nc", "a\\tab b\\line c"},
-        EscapeCase{"ControlCharactersDropped", "a\x01\x1b\r\x7f" "b\xc2\x85" "c", "abc"},
+        EscapeCase{"ControlCharactersDropped", "a\001\033\r\177b\302\205c", "abc"},
         EscapeCase{"Latin1", "caf\xc3\xa9", "caf\\u233\\'3f"},
         EscapeCase{"Greek", "\xce\xb1\xce\xa9", "\\u945\\'3f\\u937\\'3f"},
         EscapeCase{"CjkAboveSignedRange", "\xe4\xb8\xad\xef\xbf\xbf", "\\u20013\\'3f\\u-1\\'3f"},
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"OverlongSlash", "\xc0\xaf", "\\u-3\\'3f\\u-3\\'3f"},
         EscapeCase{"OverlongThreeBytes", "\xe0\x80\xaf", "\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f"},
         EscapeCase{"EncodedSurrogate", "\xed\xa0\x80", "\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f"},
-        EscapeCase{"BeyondLastCodePoint", "\xf4\x90\x80\x80", "\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f"}),
+        EscapeCase{"BeyondLastCodePoint", "\xf4\x90\x80\x80",
+                   "\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f"}),
     [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
 
 TEST(RtfFaceNameEscaping, KeepsEveryFaceNameInsideItsFontTableEntry)

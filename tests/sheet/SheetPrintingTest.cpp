@@ -2,10 +2,11 @@
 // pages and the job title, pdftotext for the text and where each word lies,
 // pdffonts for the embedded faces.
 
+#include "SheetPrinting.h"
+
 #include "RichTextSheet.h"
 #include "RunCommand.h"
 #include "SheetErrorPrinter.h"
-#include "SheetPrinting.h"
 #include "TempFolder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -89,14 +90,17 @@ protected:
     {
         std::vector<Word> found;
         const std::string out = tool("pdftotext -bbox -enc UTF-8", "-");
-        const std::regex pattern(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+        const std::regex pattern(
+            R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
         int page = -1;
-        for (auto it = std::sregex_iterator(out.begin(), out.end(), pattern); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(out.begin(), out.end(), pattern);
+             it != std::sregex_iterator(); ++it) {
             if (!(*it)[1].matched) {
                 ++page;
                 continue;
             }
-            found.push_back({page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
+            found.push_back(
+                {page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
         }
         return found;
     }
@@ -138,7 +142,8 @@ TEST_F(SheetPrinting, LongSheetFillsPageAfterPageWithItsLinesAndNothingElse)
     const double lineHeight = placed.front().bottom - placed.front().top;
     for (std::size_t i = 1; i < placed.size(); ++i) {
         if (placed[i].page != placed[i - 1].page) {
-            EXPECT_GT(placed[i - 1].bottom + lineHeight, area.bottom()) << "page " << placed[i - 1].page;
+            EXPECT_GT(placed[i - 1].bottom + lineHeight, area.bottom())
+                << "page " << placed[i - 1].page;
             EXPECT_NEAR(placed[i].top, area.top(), 1.0);
         }
     }

@@ -1,7 +1,8 @@
+#include "SheetSaving.h"
+
 #include "AtomicFileSave.h"
 #include "RtfWriter.h"
 #include "SheetErrorPrinter.h"
-#include "SheetSaving.h"
 #include "TempFolder.h"
 
 #include <QIODevice>
@@ -74,7 +75,8 @@ SheetContent sheetOfLines(int count)
 {
     SheetContent content;
     for (int i = 0; i < count; ++i)
-        content.push_back({{{"Gimli Axebearer {" + std::to_string(i) + "}", baseFormat()}}, baseFormat()});
+        content.push_back(
+            {{{"Gimli Axebearer {" + std::to_string(i) + "}", baseFormat()}}, baseFormat()});
     return content;
 }
 
@@ -134,10 +136,12 @@ TEST_P(SheetSavingFailure, ReportsTheProgramsMessageAndLeavesEverythingAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Failures, SheetSavingFailure,
     testing::Values(
-        FailureCase{"FolderMissing", "missing/names.rtf", AtTarget::Nothing, {}, "Cannot create file %1"},
+        FailureCase{
+            "FolderMissing", "missing/names.rtf", AtTarget::Nothing, {}, "Cannot create file %1"},
         FailureCase{"TargetIsAFolder", "names.rtf", AtTarget::Folder, {}, "Cannot create file %1"},
         FailureCase{"WriteFailsAtOnce", "names.rtf", AtTarget::OldFile, 0, "Failed to Save Stream"},
-        FailureCase{"WriteFailsInTheFirstPiece", "names.rtf", AtTarget::OldFile, 100, "Failed to Save Stream"},
+        FailureCase{"WriteFailsInTheFirstPiece", "names.rtf", AtTarget::OldFile, 100,
+                    "Failed to Save Stream"},
         FailureCase{"WriteFailsInALaterPiece", "names.rtf", AtTarget::OldFile, 200000,
                     "Failed to Save Stream"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });

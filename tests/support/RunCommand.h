@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <string>
-
 #include <sys/wait.h>
 
 namespace korvellin::testing_support {

@@ -8,6 +8,9 @@
 
 namespace korvellin {
 
-inline void PrintTo(const SheetError& error, std::ostream* os) { *os << error.message.toStdString(); }
+inline void PrintTo(const SheetError& error, std::ostream* os)
+{
+    *os << error.message.toStdString();
+}
 
 } // namespace korvellin
