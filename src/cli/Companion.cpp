@@ -2,9 +2,11 @@
 
 #include "CompanionOptions.h"
 #include "EntryFormats.h"
+#include "GenerationRun.h"
 #include "NameComposer.h"
 #include "OutputBuffer.h"
 #include "RandomSource.h"
+#include "RtfWriter.h"
 
 #include <cstring>
 
@@ -36,9 +38,24 @@ void writeEntries(const CompanionOptions& options, RandomSource& random, OutputB
         case OutputFormat::Text:
             writeSheetLines(out, scratch, entry, options.generation);
             break;
+        case OutputFormat::Rtf: // a whole sheet, never entry by entry: see writeRtfSheet
+            return;
         }
     }
     out.flush();
+}
+
+// One generation run's sheet, written as the program saves it.
+void writeRtfSheet(const TGenerationOptions& options, RandomSource& random, OutputBuffer& out)
+{
+    PlainSheet sheet;
+    GenerationRun::run(sheet, options, random);
+    const bool written = writeRtf(sheet.paragraphs(), [&out](std::string_view piece) {
+        out.write(piece);
+        return out.state() == OutputBuffer::State::Good;
+    });
+    if (written)
+        out.flush();
 }
 
 // A reader that stops early (head, a pager) is not an error; anything else is.
@@ -83,7 +100,10 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
     RandomSource random(seed);
-    writeEntries(options, random, out);
+    if (options.format == OutputFormat::Rtf)
+        writeRtfSheet(options.generation, random, out);
+    else
+        writeEntries(options, random, out);
     return finish(out, err);
 }
 

@@ -25,6 +25,8 @@ std::optional<OutputFormat> parseFormat(std::string_view text)
         return OutputFormat::Tsv;
     if (text == "json")
         return OutputFormat::Json;
+    if (text == "rtf")
+        return OutputFormat::Rtf;
     return std::nullopt;
 }
 
@@ -47,6 +49,8 @@ public:
         ParseResult result;
         while (next_ < arguments_.size() && result.ok())
             result.error = parseOne(result.options);
+        if (result.ok())
+            result.error = checkCombination(result.options);
         return result;
     }
 
@@ -79,6 +83,7 @@ private:
                 return "option " + quoted(argument) +
                        " needs a whole number of entries, 0 or more, not " + quoted(*value);
             options.count = *count;
+            countOption_ = argument;
             return {};
         }
         if (argument == "--seed") {
@@ -95,10 +100,10 @@ private:
         if (argument == "--format") {
             const auto value = takeValue(inlineValue);
             if (!value)
-                return "option '--format' needs one of text, tsv, json";
+                return "option '--format' needs one of text, tsv, json, rtf";
             const auto format = parseFormat(*value);
             if (!format)
-                return "option '--format' needs one of text, tsv, json, not " + quoted(*value);
+                return "option '--format' needs one of text, tsv, json, rtf, not " + quoted(*value);
             options.format = *format;
             return {};
         }
@@ -106,6 +111,8 @@ private:
             options.generation.Gender = TGender::Female;
         else if (argument == "--secret")
             options.generation.SecretNames = true;
+        else if (argument == "--dethek")
+            options.generation.DethekTranslation = true;
         else if (argument == "--show-seed")
             options.showSeed = true;
         else if (argument == "-h" || argument == "--help")
@@ -115,6 +122,23 @@ private:
         else
             return "unknown option " + quoted(argument);
         return noValue();
+    }
+
+    // Options that are each fine alone but not together, whatever their order.
+    std::string checkCombination(const CompanionOptions& options) const
+    {
+        const bool rtf = options.format == OutputFormat::Rtf;
+        if (options.generation.DethekTranslation) {
+            if (!options.generation.SecretNames)
+                return "option '--dethek' needs '--secret': the Dethek line spells the secret name";
+            if (!rtf && options.format != OutputFormat::Text)
+                return "option '--dethek' needs '--format text' or '--format rtf', which show "
+                       "the Dethek line";
+        }
+        if (rtf && !countOption_.empty())
+            return "option " + quoted(countOption_) +
+                   " does not go with '--format rtf', which writes one name sheet of 5 entries";
+        return {};
     }
 
     std::optional<std::string_view> takeValue(std::optional<std::string_view> inlineValue)
@@ -128,6 +152,7 @@ private:
 
     std::span<const std::string_view> arguments_;
     std::size_t next_ = 0;
+    std::string_view countOption_; // as spelled, once given
 };
 
 } // namespace
@@ -145,6 +170,8 @@ Invents names for fantasy dwarves, as many as asked for, one entry after another
   -n, --count N      make N entries (default 5, the size of a name sheet)
       --female       female given names and family names (default male)
       --secret       give each entry a secret name too
+      --dethek       repeat each secret name in the Dethek runes, on a line of
+                     its own (needs --secret; text and rtf only)
       --seed N       draw from seed N: the same seed gives the same names on
                      every machine (default: a seed taken from the clock)
       --show-seed    tell the seed on standard error, so a batch you like can be
@@ -152,6 +179,8 @@ Invents names for fantasy dwarves, as many as asked for, one entry after another
       --format F     text: the lines of a name sheet (default)
                      tsv:  given name, family name and secret name, tab-separated
                      json: one JSON object per entry and line
+                     rtf:  one name sheet of 5 entries, as the program saves
+                     it (not with --count)
   -h, --help         show this help and exit
       --version      show the version and exit
 

@@ -10,7 +10,7 @@
 
 namespace korvellin::cli {
 
-enum class OutputFormat { Text, Tsv, Json };
+enum class OutputFormat { Text, Tsv, Json, Rtf };
 
 struct CompanionOptions {
     std::uint64_t count = 5; // as many as a sheet holds

@@ -1,5 +1,9 @@
 #include "Companion.h"
 
+#include "GenerationRun.h"
+#include "PlainSheet.h"
+#include "RtfWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -142,13 +146,66 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--format", "xml"},
                     2,
                     "",
-                    USAGE_ERROR("option '--format' needs one of text, tsv, json, not 'xml'")},
+                    USAGE_ERROR("option '--format' needs one of text, tsv, json, rtf, not 'xml'")},
         CommandCase{"SwitchWithValue",
                     {"--secret=yes"},
                     2,
                     "",
-                    USAGE_ERROR("option '--secret' takes no value")}),
+                    USAGE_ERROR("option '--secret' takes no value")},
+        CommandCase{
+            "TextWithDethekLines",
+            {"--seed", "7", "-n", "2", "--secret", "--dethek"},
+            0,
+            "Dur Groundcarver\nKarak\nKarak\n\nDi Picksmelter\nakarakbelly\nakarakbelly\n\n",
+            NoOutput},
+        CommandCase{
+            "DethekWithoutSecret",
+            {"--dethek", "--format", "rtf"},
+            2,
+            "",
+            USAGE_ERROR(
+                "option '--dethek' needs '--secret': the Dethek line spells the secret name")},
+        CommandCase{"DethekInTsv",
+                    {"--secret", "--format", "tsv", "--dethek"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--dethek' needs '--format text' or '--format rtf', which "
+                                "show the Dethek line")},
+        CommandCase{"DethekInJson",
+                    {"--dethek", "--secret", "--format=json"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--dethek' needs '--format text' or '--format rtf', which "
+                                "show the Dethek line")},
+        CommandCase{"CountWithRtf",
+                    {"--format", "rtf", "-n", "3"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '-n' does not go with '--format rtf', which writes one "
+                                "name sheet of 5 entries")}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+// The same document the window saves after one generation run from the same seed.
+TEST(Companion, RtfIsTheSheetOfOneRunAsTheProgramSavesIt)
+{
+    const std::vector<std::pair<std::vector<std::string_view>, TGenerationOptions>> cases{
+        {{}, {}},
+        {{"--female", "--secret"}, {TGender::Female, true, false}},
+        {{"--secret", "--dethek"}, {TGender::Male, true, true}},
+    };
+    for (const auto& [options, generation] : cases) {
+        std::vector<std::string_view> arguments{"--seed", "11", "--format", "rtf"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        PlainSheet sheet;
+        RandomSource random(11);
+        GenerationRun::run(sheet, generation, random);
+
+        const Outcome outcome = runWith(arguments);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, rtfDocument(sheet.content())) << testing::PrintToString(options);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
 
 TEST(Companion, SameSeedGivesSameOutputAndTheClockSeedVaries)
 {

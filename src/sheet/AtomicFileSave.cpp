@@ -1,0 +1,34 @@
+#include "AtomicFileSave.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace korvellin {
+
+SheetError cannotCreateFile(const QString& path)
+{
+    return {QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path))};
+}
+
+SheetError failedToSaveStream()
+{
+    return {QStringLiteral("Failed to Save Stream")};
+}
+
+std::optional<SheetError> saveFileAtomically(const QString& path, const DeviceWriter& write)
+{
+    // Without the direct-write fallback (off by default) QSaveFile never writes
+    // into the target itself, even where it cannot make a temporary file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotCreateFile(path);
+    if (auto error = write(file)) {
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return failedToSaveStream();
+    return std::nullopt;
+}
+
+} // namespace korvellin

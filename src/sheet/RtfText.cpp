@@ -1,0 +1,78 @@
+#include "RtfText.h"
+
+#include "Utf8Decoder.h"
+
+#include <charconv>
+
+namespace korvellin {
+
+namespace {
+
+void appendNumber(std::string& out, int value)
+{
+    char digits[12];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+// \u takes a signed 16-bit number, so code units from 0x8000 are written negative.
+// The '?' that readers without Unicode show instead (\uc1: one character) is
+// written as a hex escape: some readers (unrtf) skip the whole word after \uN
+// rather than one character, and so would lose the letters after a bare '?'.
+void appendUnicodeUnit(std::string& out, char32_t unit)
+{
+    out += "\\u";
+    appendNumber(out, unit < 0x8000 ? static_cast<int>(unit) : static_cast<int>(unit) - 0x10000);
+    out += "\\'3f";
+}
+
+void appendNonAscii(std::string& out, char32_t codePoint)
+{
+    if (codePoint <= 0x9F)
+        return; // C1 control characters
+    if (codePoint < 0x10000) {
+        appendUnicodeUnit(out, codePoint);
+        return;
+    }
+    const char32_t offset = codePoint - 0x10000;
+    appendUnicodeUnit(out, 0xD800 + (offset >> 10));
+    appendUnicodeUnit(out, 0xDC00 + (offset & 0x3FF));
+}
+
+enum class Context { Paragraph, FaceName };
+
+template <Context context> void appendEscaped(std::string& out, std::string_view text)
+{
+    Utf8Decoder decoder(text);
+    while (!decoder.atEnd()) {
+        const char32_t c = decoder.next();
+        if (c >= 0x80) {
+            appendNonAscii(out, c);
+        } else if (c == '\\' || c == '{' || c == '}') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (context == Context::FaceName && c == ';') {
+            out += "\\'3b";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else if (context == Context::Paragraph && c == '\t') {
+            out += "\\tab ";
+        } else if (context == Context::Paragraph && c == '\n') {
+            out += "\\line ";
+        }
+    }
+}
+
+} // namespace
+
+void appendRtfText(std::string& out, std::string_view text)
+{
+    appendEscaped<Context::Paragraph>(out, text);
+}
+
+void appendRtfFaceName(std::string& out, std::string_view face)
+{
+    appendEscaped<Context::FaceName>(out, face);
+}
+
+} // namespace korvellin

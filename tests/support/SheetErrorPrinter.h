@@ -1,0 +1,16 @@
+#pragma once
+
+// Lets GoogleTest show a save or print error by its message.
+
+#include "SheetError.h"
+
+#include <ostream>
+
+namespace korvellin {
+
+inline void PrintTo(const SheetError& error, std::ostream* os)
+{
+    *os << error.message.toStdString();
+}
+
+} // namespace korvellin
