@@ -73,8 +73,27 @@ double DesignGeometry::heightScale(double widthScale) const {
     return scale;
 }
 
+// Word-wrapped texts can take more width instead of more height. The stretch
+// across grows until it is at least the stretch down, so that the window keeps
+// the design's proportions as far as the texts allow.
+double DesignGeometry::balancedWidthScale() const {
+    double low = widthScale();
+    double high = heightScale(low);
+    if (high <= low)
+        return low;
+    // The stretch down falls as the width grows, so the balance lies in between.
+    for (int step = 0; step < 12; ++step) {
+        const double middle = (low + high) / 2;
+        if (heightScale(middle) <= middle)
+            high = middle;
+        else
+            low = middle;
+    }
+    return high;
+}
+
 void DesignGeometry::apply(QWidget& window) const {
-    const double across = widthScale();
+    const double across = balancedWidthScale();
     const double down = heightScale(across);
     for (const Placement& placement : placements_) {
         const QRect& r = placement.rect;

@@ -4,6 +4,7 @@
 // a narrower font than a Linux desktop usually has, so the whole design is
 // stretched, across and down separately, just enough for every text to show
 // whole; with a font as narrow as the design's it stays exactly as drawn.
+// Pictures keep their own size inside their stretched rectangles.
 
 #include <QRect>
 #include <QSize>
@@ -32,6 +33,7 @@ private:
 
     double widthScale() const;
     double heightScale(double widthScale) const;
+    double balancedWidthScale() const;
 
     QSize clientSize_;
     std::vector<Placement> placements_;

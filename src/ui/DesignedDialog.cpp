@@ -1,9 +1,7 @@
 #include "DesignedDialog.h"
 
+#include "ScreenPlacement.h"
 #include "WindowFonts.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace korvellin::ui {
 
@@ -16,9 +14,7 @@ DesignedDialog::DesignedDialog(const QString& caption, QSize designClientSize, Q
 
 void DesignedDialog::finishDesign() {
     geometry_.apply(*this);
-    QRect frame(QPoint(), size());
-    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(frame.topLeft());
+    centreOnScreen(*this);
 }
 
 } // namespace korvellin::ui

@@ -4,6 +4,7 @@
 #include "GenerationRun.h"
 #include "Pictures.h"
 #include "RichTextSheet.h"
+#include "ScreenPlacement.h"
 #include "TfrmAbout.h"
 #include "TfrmConfigure.h"
 #include "TfrmConfirm.h"
@@ -11,11 +12,9 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -194,9 +193,7 @@ void TForm1::createDialogs() {
 void TForm1::placeOnScreen() {
     resize(DesignSheetArea.width(),
            menuBar()->sizeHint().height() + ToolBarHeight + DesignSheetArea.height());
-    QRect frame(QPoint(), size());
-    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(frame.topLeft());
+    centreOnScreen(*this);
 }
 
 void TForm1::adoptInsertionPoint(const RichTextSheet& sheet) {
