@@ -13,8 +13,17 @@ DesignedDialog::DesignedDialog(const QString& caption, QSize designClientSize, Q
 }
 
 void DesignedDialog::finishDesign() {
+    if (designFinished_)
+        return;
     geometry_.apply(*this);
     centreOnScreen(*this);
+    designFinished_ = true;
+}
+
+void DesignedDialog::setVisible(bool visible) {
+    if (visible)
+        finishDesign();
+    QDialog::setVisible(visible);
 }
 
 } // namespace korvellin::ui

@@ -14,6 +14,9 @@ namespace korvellin::ui {
 class DesignedDialog : public QDialog {
     Q_OBJECT
 
+public:
+    void setVisible(bool visible) override;
+
 protected:
     DesignedDialog(const QString& caption, QSize designClientSize, QWidget* parent);
 
@@ -23,11 +26,14 @@ protected:
         return widget;
     }
 
-    // Once every control is placed and has its final text and font.
+    // Sizes and centres the dialog for the texts its controls hold now. It happens
+    // by itself when the dialog is first shown: measuring texts in faces the main
+    // window does not use would only slow the program's start-up.
     void finishDesign();
 
 private:
     DesignGeometry geometry_;
+    bool designFinished_ = false;
 };
 
 } // namespace korvellin::ui

@@ -30,7 +30,6 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     createTitleBlock();
     createSecretNamesText();
     BitBtn1 = place(okButton("BitBtn1", this), {216, 280, 75, 25});
-    finishDesign();
 }
 
 void TfrmAbout::createTitleBlock() {

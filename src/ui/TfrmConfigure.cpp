@@ -27,7 +27,6 @@ TfrmConfigure::TfrmConfigure(QWidget* parent)
     createOptions();
     createNotice();
     BitBtn1 = place(okButton("BitBtn1", this), {8, 168, 75, 25});
-    finishDesign();
 }
 
 void TfrmConfigure::createOptions() {

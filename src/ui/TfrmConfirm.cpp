@@ -38,10 +38,11 @@ TfrmConfirm::TfrmConfirm(QWidget* parent)
                    {16, 112, 273, 17});
     BitBtn1 = place(okButton("BitBtn1", this), {8, 152, 75, 25});
     BitBtn2 = place(cancelButton("BitBtn2", this), {88, 152, 75, 25});
-    finishDesign();
 }
 
 bool TfrmConfirm::confirm(const QString& message) {
+    // Sized for the message it was built with, the longest any command gives.
+    finishDesign();
     Label2->setText(message);
     return exec() == QDialog::Accepted;
 }

@@ -1,4 +1,5 @@
 #include "ApplicationIdentity.h"
+#include "ModalAnswer.h"
 #include "WindowDriver.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,26 @@ QString clippedText(const QWidget& control) {
     return {};
 }
 
+// The checks on a dialog as its command shows it.
+void checkDesign(const QDialog& shown, const QString& caption, QSize designSize) {
+    QCOMPARE(shown.windowTitle(), caption);
+    const Qt::WindowFlags flags = shown.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(shown.width() >= designSize.width() && shown.height() >= designSize.height());
+    QCOMPARE(shown.minimumSize(), shown.maximumSize());
+
+    const QPoint middle = shown.screen()->availableGeometry().center();
+    QVERIFY((shown.geometry().center() - middle).manhattanLength() <= 1);
+
+    for (const QWidget* control : shown.findChildren<QWidget*>()) {
+        QVERIFY2(clippedText(*control).isEmpty(), qPrintable(clippedText(*control)));
+        QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                 qPrintable(control->objectName()));
+    }
+}
+
 } // namespace
 
 class DialogDesignTest : public QObject {
@@ -40,42 +61,30 @@ private slots:
     void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
 
     void dialogKeepsItsDesignAndShowsEveryTextWhole_data() {
-        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("designSize");
-        QTest::newRow("configuration") << "frmConfigure"
+        QTest::newRow("configuration") << "Configure1"
                                        << "Configuration" << QSize(272, 198);
-        QTest::newRow("confirmation") << "frmConfirm"
-                                      << "Confirmation required ..." << QSize(304, 184);
-        QTest::newRow("about") << "frmAbout"
+        QTest::newRow("confirmation of clearing") << "Clearnames1"
+                                                  << "Confirmation required ..." << QSize(304, 184);
+        QTest::newRow("confirmation of exit") << "Exit1"
+                                              << "Confirmation required ..." << QSize(304, 184);
+        QTest::newRow("about") << "About1"
                                << "About the program" << QSize(535, 316);
     }
 
     void dialogKeepsItsDesignAndShowsEveryTextWhole() {
-        QFETCH(QString, dialog);
+        QFETCH(QString, command);
         QFETCH(QString, caption);
         QFETCH(QSize, designSize);
         WindowDriver driver;
-        QDialog& shown = driver.dialog(qPrintable(dialog));
-        shown.show();
-
-        QCOMPARE(shown.windowTitle(), caption);
-        const Qt::WindowFlags flags = shown.windowFlags();
-        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
-        QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
-        QVERIFY(shown.width() >= designSize.width() && shown.height() >= designSize.height());
-        QCOMPARE(shown.minimumSize(), shown.maximumSize());
-
-        const QPoint middle = shown.screen()->availableGeometry().center();
-        QVERIFY((shown.geometry().center() - middle).manhattanLength() <= 1);
-
-        for (const QWidget* control : shown.findChildren<QWidget*>()) {
-            QVERIFY2(clippedText(*control).isEmpty(), qPrintable(clippedText(*control)));
-            const QRect inParent = control->geometry();
-            QVERIFY2(control->parentWidget()->rect().contains(inParent),
-                     qPrintable(control->objectName()));
-        }
+        ModalAnswer look([&](QDialog& shown) {
+            checkDesign(shown, caption, designSize);
+            pressKey(shown, Qt::Key_Escape);
+        });
+        driver.trigger(qPrintable(command));
+        QVERIFY(look.dialogWasShown());
     }
 };
 
