@@ -1,0 +1,24 @@
+#include "SvgPicture.h"
+
+#include "Pictures.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace korvellin::ui {
+
+SvgPicture::SvgPicture(const QString& pictureName, QSize size, QWidget* parent)
+    : QWidget(parent)
+    , path_(picturePath(pictureName))
+    , size_(size) {}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+    if (!renderer_)
+        renderer_ = new QSvgRenderer(path_, this);
+    QRect area({}, size_);
+    area.moveCenter(rect().center());
+    QPainter painter(this);
+    renderer_->render(&painter, area);
+}
+
+} // namespace korvellin::ui

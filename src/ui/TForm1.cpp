@@ -1,0 +1,232 @@
+#include "TForm1.h"
+
+#include "ErrorMessageBox.h"
+#include "GenerationRun.h"
+#include "Pictures.h"
+#include "RichTextSheet.h"
+#include "ScreenPlacement.h"
+#include "TfrmAbout.h"
+#include "TfrmConfigure.h"
+#include "TfrmConfirm.h"
+#include "WindowFonts.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace korvellin::ui {
+
+namespace {
+
+constexpr int ToolBarHeight = 29;
+constexpr QSize ToolButtonSize{23, 22};
+constexpr int ToolButtonTop = 2;
+constexpr int ExitGapWidth = 12;
+constexpr QSize DesignSheetArea{663, 565};
+
+const char* const ClearMessage = "Please confirm that you wish to clear the current list of names";
+const char* const ExitMessage = "Please confirm that you wish to exit the program";
+
+QAction* addSeparator(QMenu* menu, const char* name) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent)
+    , commands_(showErrorMessageBox) {
+    setObjectName("Form1");
+    setWindowTitle(QStringLiteral("Korvellin"));
+    setFont(windowFont());
+    createActions();
+    createMenu();
+    createToolBar();
+    createSheet();
+    FormCreate();
+    createDialogs();
+    placeOnScreen();
+}
+
+QAction* TForm1::newAction(const char* name, const QString& caption, const QString& hint,
+                           const QString& picture) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    // A tool bar button bound to the entry shows the hint and the picture; the
+    // menu shows neither.
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
+    if (!picture.isEmpty()) {
+        action->setIcon(pictureIcon(picture));
+        action->setIconVisibleInMenu(false);
+    }
+    return action;
+}
+
+void TForm1::createActions() {
+    Generatenames1 = newAction("Generatenames1", "Generate names", "Generate names", "generate");
+    Configure1 = newAction("Configure1", "Configure...", "Configure program", "configure");
+    Clearnames1 = newAction("Clearnames1", "Clear names", "Erase names", "erase");
+    Savenames1 = newAction("Savenames1", "Save names...", "Save names", "save");
+    Printnames1 = newAction("Printnames1", "Print names...");
+    Exit1 = newAction("Exit1", "Exit", "Exit the program", "exit");
+    About1 = newAction("About1", "About...");
+
+    const std::pair<QAction*, void (TForm1::*)()> handlers[] = {
+        {Generatenames1, &TForm1::Generatenames1Click},
+        {Configure1, &TForm1::Configure1Click},
+        {Clearnames1, &TForm1::Clearnames1Click},
+        {Exit1, &TForm1::Exit1Click},
+        {About1, &TForm1::About1Click},
+    };
+    for (const auto& [action, handler] : handlers)
+        commands_.connect(action, this, handler);
+}
+
+void TForm1::createMenu() {
+    Fille1 = menuBar()->addMenu(QStringLiteral("Fille"));
+    Fille1->setObjectName("Fille1");
+    Fille1->addAction(Generatenames1);
+    N1 = addSeparator(Fille1, "N1");
+    Fille1->addAction(Configure1);
+    N2 = addSeparator(Fille1, "N2");
+    Fille1->addActions({Clearnames1, Savenames1, Printnames1});
+    N3 = addSeparator(Fille1, "N3");
+    Fille1->addAction(Exit1);
+
+    Help1 = menuBar()->addMenu(QStringLiteral("Help"));
+    Help1->setObjectName("Help1");
+    Help1->addAction(About1);
+}
+
+QToolButton* TForm1::addToolButton(const char* name, const QString& hint) {
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(name);
+    button->setAutoRaise(false);
+    button->setFixedSize(ToolButtonSize);
+    button->setIconSize({16, 16});
+    button->setToolTip(hint);
+    // Screen readers name a picture-only button by its hint.
+    button->setAccessibleName(hint);
+    ToolBar1->layout()->addWidget(button);
+    return button;
+}
+
+QToolButton* TForm1::addToolButton(const char* name, QAction* action) {
+    QToolButton* button = addToolButton(name, action->toolTip());
+    // The button is the menu entry's action itself, so the two cannot differ.
+    button->setDefaultAction(action);
+    return button;
+}
+
+// A row of buttons of its own rather than a QToolBar, which would lay the buttons
+// out by the style's margins and make them flat; here they stand where the
+// window's design puts them.
+void TForm1::createToolBar() {
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setFixedHeight(ToolBarHeight);
+    auto* layout = new QHBoxLayout(ToolBar1);
+    layout->setContentsMargins(0, ToolButtonTop, 0, 0);
+    layout->setSpacing(0);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    SpeedButton1 = addToolButton("SpeedButton1", Generatenames1);
+    SpeedButton2 = addToolButton("SpeedButton2", Configure1);
+    SpeedButton3 = addToolButton("SpeedButton3", Clearnames1);
+    SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("Print names"));
+    SpeedButton4->setIcon(pictureIcon(QStringLiteral("print")));
+    SpeedButton5 = addToolButton("SpeedButton5", Savenames1);
+    HeaderControl1 = new QWidget(ToolBar1);
+    HeaderControl1->setObjectName("HeaderControl1");
+    HeaderControl1->setFixedSize(ExitGapWidth, ToolButtonSize.height());
+    ToolBar1->layout()->addWidget(HeaderControl1);
+    SpeedButton6 = addToolButton("SpeedButton6", Exit1);
+}
+
+void TForm1::createSheet() {
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+
+    RichEdit1 = new QTextEdit(Panel1);
+    RichEdit1->setObjectName("RichEdit1");
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins({});
+    panelLayout->addWidget(RichEdit1);
+
+    // The tool bar keeps its height; the panel takes whatever the window has left.
+    auto* client = new QWidget(this);
+    auto* clientLayout = new QVBoxLayout(client);
+    clientLayout->setContentsMargins({});
+    clientLayout->setSpacing(0);
+    clientLayout->addWidget(ToolBar1);
+    clientLayout->addWidget(Panel1);
+    setCentralWidget(client);
+}
+
+void TForm1::FormCreate() {
+    RichTextSheet sheet(*RichEdit1->document());
+    sheet.clear();
+    adoptInsertionPoint(sheet);
+    random_.emplace(RandomSource::clockSeed());
+}
+
+void TForm1::createDialogs() {
+    frmAbout = new TfrmAbout(this);
+    frmConfirm = new TfrmConfirm(this);
+    frmConfigure = new TfrmConfigure(this);
+}
+
+void TForm1::placeOnScreen() {
+    resize(DesignSheetArea.width(),
+           menuBar()->sizeHint().height() + ToolBarHeight + DesignSheetArea.height());
+    centreOnScreen(*this);
+}
+
+void TForm1::adoptInsertionPoint(const RichTextSheet& sheet) {
+    RichEdit1->setTextCursor(sheet.insertionCursor());
+    RichEdit1->setCurrentCharFormat(sheet.insertionCharFormat());
+}
+
+void TForm1::Generatenames1Click() {
+    RichTextSheet sheet(*RichEdit1->document());
+    GenerationRun::run(sheet, frmConfigure->options(), *random_);
+    adoptInsertionPoint(sheet);
+}
+
+void TForm1::Configure1Click() {
+    frmConfigure->exec();
+}
+
+void TForm1::Clearnames1Click() {
+    if (!frmConfirm->confirm(ClearMessage))
+        return;
+    RichTextSheet sheet(*RichEdit1->document());
+    sheet.clear();
+    adoptInsertionPoint(sheet);
+}
+
+// Closing the main window ends the program, as its close box does.
+void TForm1::Exit1Click() {
+    if (frmConfirm->confirm(ExitMessage))
+        close();
+}
+
+void TForm1::About1Click() {
+    frmAbout->exec();
+}
+
+} // namespace korvellin::ui

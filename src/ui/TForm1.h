@@ -1,0 +1,94 @@
+#pragma once
+
+// The main window: the name sheet under a menu and a tool bar, and every command
+// of the program. It creates the three dialogs and keeps them for the process.
+
+#include "CommandRunner.h"
+#include "RandomSource.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QTextEdit;
+class QToolButton;
+
+namespace korvellin {
+class RichTextSheet;
+}
+
+namespace korvellin::ui {
+
+class TfrmAbout;
+class TfrmConfigure;
+class TfrmConfirm;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+private:
+    void createActions();
+    void createMenu();
+    void createToolBar();
+    void createSheet();
+    void FormCreate();
+    void createDialogs();
+    void placeOnScreen();
+
+    QAction* newAction(const char* name, const QString& caption, const QString& hint = {},
+                       const QString& picture = {});
+    QToolButton* addToolButton(const char* name, const QString& hint);
+    QToolButton* addToolButton(const char* name, QAction* action);
+
+    void Generatenames1Click();
+    void Configure1Click();
+    void Clearnames1Click();
+    void Exit1Click();
+    void About1Click();
+
+    // The editor continues where the sheet's operations left off, in their format.
+    void adoptInsertionPoint(const RichTextSheet& sheet);
+
+    CommandRunner commands_;
+
+    QAction* Generatenames1 = nullptr;
+    QAction* Configure1 = nullptr;
+    QAction* Clearnames1 = nullptr;
+    QAction* Savenames1 = nullptr;
+    QAction* Printnames1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* About1 = nullptr;
+
+    QMenu* Fille1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+
+    QWidget* ToolBar1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QWidget* HeaderControl1 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+
+    QFrame* Panel1 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+
+    TfrmAbout* frmAbout = nullptr;
+    TfrmConfirm* frmConfirm = nullptr;
+    TfrmConfigure* frmConfigure = nullptr;
+
+    // Seeded once, when the window is created; every run draws from it.
+    std::optional<RandomSource> random_;
+};
+
+} // namespace korvellin::ui

@@ -1,0 +1,72 @@
+#include "TfrmAbout.h"
+
+#include "Controls.h"
+#include "SvgPicture.h"
+#include "WindowFonts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace korvellin::ui {
+
+namespace {
+
+// The build names the author, the contact address and the web site; an unset
+// address leaves its line empty rather than showing an invented one.
+QString firstPublished() {
+    const QString webSite = QStringLiteral(KORVELLIN_WEBSITE);
+    return webSite.isEmpty() ? QString() : QStringLiteral("Program first published at ") + webSite;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent)
+    : DesignedDialog(QStringLiteral("About the program"), {535, 316}, parent) {
+    setObjectName("frmAbout");
+    Image1 =
+        place(new SvgPicture(QStringLiteral("dwarf-portrait"), {200, 300}, this), {8, 8, 200, 300});
+    Image1->setObjectName("Image1");
+    createTitleBlock();
+    createSecretNamesText();
+    BitBtn1 = place(okButton("BitBtn1", this), {216, 280, 75, 25});
+}
+
+void TfrmAbout::createTitleBlock() {
+    Bevel1 = place(bevel("Bevel1", BevelShape::Raised, this), {216, 8, 313, 137});
+    Label1 =
+        place(centredLabel("Label1", QStringLiteral("Korvellin"), {}, this), {224, 16, 297, 33});
+    Label1->setFont(dethekFont(10));
+    Label2 =
+        place(centredLabel("Label2", QStringLiteral("(Korvellin)"), {}, this), {224, 32, 297, 17});
+    Label3 = place(centredLabel("Label3", QStringLiteral("by"), {}, this), {224, 48, 297, 17});
+    Label4 = place(centredLabel("Label4", QStringLiteral(KORVELLIN_AUTHOR), {.points = 10}, this),
+                   {224, 64, 297, 17});
+    Label5 =
+        place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT), {.colour = Qt::red}, this),
+              {224, 88, 297, 17});
+    Label6 = place(centredLabel("Label6", firstPublished(),
+                                {.points = 10, .colour = Qt::blue, .wordWrap = true}, this),
+                   {224, 112, 297, 25});
+}
+
+void TfrmAbout::createSecretNamesText() {
+    Bevel3 = place(bevel("Bevel3", BevelShape::Raised, this), {216, 152, 313, 121});
+    Label9 = place(centredLabel("Label9",
+                                QStringLiteral("Ostrevane maintained that all dwarves have a "
+                                               "secret name that they disclose only to others of "
+                                               "the same race.   It is common for them to call "
+                                               "others by this secret name when people of a "
+                                               "different race are out of earshot."),
+                                {.wordWrap = true}, this),
+                   {224, 160, 297, 57});
+    Label10 = place(centredLabel("Label10",
+                                 QStringLiteral("This program, therefore,  includes a facility "
+                                                "which allows this secret name to be generated "
+                                                "and displayed in Dethek   After all, who am I to "
+                                                "argue with such a man."),
+                                 {.wordWrap = true}, this),
+                    {224, 224, 297, 41});
+}
+
+} // namespace korvellin::ui

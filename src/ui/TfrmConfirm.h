@@ -1,0 +1,37 @@
+#pragma once
+
+// The confirmation dialog shared by the commands that can lose the user's names.
+// Each command gives its own message every time it asks.
+
+#include "DesignedDialog.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace korvellin::ui {
+
+class SvgPicture;
+
+class TfrmConfirm : public DesignedDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmConfirm(QWidget* parent);
+
+    // Shows the message under the fixed heading and warning; true only when the
+    // user chose OK.
+    bool confirm(const QString& message);
+
+private:
+    QFrame* Bevel1 = nullptr;
+    SvgPicture* Image2 = nullptr;
+    SvgPicture* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+};
+
+} // namespace korvellin::ui
