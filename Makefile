@@ -7,7 +7,7 @@ CMAKE_FLAGS := $(if $(filter true,$(CI)),-DKORVELLIN_WARNINGS_AS_ERRORS=ON)
 .PHONY: run test sanitize bench package build build-sanitize deps-build deps-test
 
 run: build
-	./build/default/src/cli/korvellin-names --secret
+	./build/default/src/ui/korvellin
 
 test: deps-test
 	cmake --preset default $(CMAKE_FLAGS)

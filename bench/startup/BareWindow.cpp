@@ -11,7 +11,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication application(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));

@@ -6,7 +6,8 @@
 
 namespace korvellin::ui {
 
-void applyApplicationIdentity() {
+void applyApplicationIdentity()
+{
     // The name, not the display name: Qt appends a display name to every window
     // title on X11, which would turn "Configuration" into "Configuration - Korvellin".
     QApplication::setApplicationName(QStringLiteral("Korvellin"));

@@ -6,9 +6,12 @@
 namespace korvellin::ui {
 
 CommandRunner::CommandRunner(ErrorReport report)
-    : report_(std::move(report)) {}
+    : report_(std::move(report))
+{
+}
 
-void CommandRunner::run(const std::function<void()>& command) const {
+void CommandRunner::run(const std::function<void()>& command) const
+{
     try {
         command();
     } catch (const std::exception& error) {

@@ -10,8 +10,18 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 namespace korvellin::ui {
+
+// Thrown by a command that cannot finish, with the message the user is shown.
+class CommandFailure : public std::runtime_error {
+public:
+    explicit CommandFailure(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
 
 class CommandRunner {
 public:
@@ -21,13 +31,21 @@ public:
 
     void run(const std::function<void()>& command) const;
 
-    // From now on, triggering the action runs the receiver's command through run().
+    // From now on, each emission of the sender's signal runs the receiver's
+    // command through run().
+    template <class Sender, class Signal, class Receiver>
+    void connect(Sender* sender, Signal signal, Receiver* receiver,
+                 void (Receiver::*command)()) const
+    {
+        QObject::connect(sender, signal, receiver, [runner = *this, receiver, command] {
+            runner.run([receiver, command] { (receiver->*command)(); });
+        });
+    }
+
     template <class Receiver>
-    void connect(QAction* action, Receiver* receiver, void (Receiver::*command)()) const {
-        QObject::connect(action, &QAction::triggered, receiver,
-                         [runner = *this, receiver, command] {
-                             runner.run([receiver, command] { (receiver->*command)(); });
-                         });
+    void connect(QAction* action, Receiver* receiver, void (Receiver::*command)()) const
+    {
+        connect(action, &QAction::triggered, receiver, command);
     }
 
 private:

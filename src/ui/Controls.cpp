@@ -13,21 +13,24 @@ namespace korvellin::ui {
 namespace {
 
 QPushButton* stockButton(const char* name, const QString& text, const QString& picture,
-                         QWidget* parent) {
+                         QWidget* parent)
+{
     auto* button = new QPushButton(pictureIcon(picture), text, parent);
     button->setObjectName(name);
     button->setIconSize({16, 16});
     return button;
 }
 
-void connectToDialog(QPushButton* button, void (QDialog::*close)(), QWidget* parent) {
+void connectToDialog(QPushButton* button, void (QDialog::*close)(), QWidget* parent)
+{
     if (auto* dialog = qobject_cast<QDialog*>(parent))
         QObject::connect(button, &QPushButton::clicked, dialog, close);
 }
 
 } // namespace
 
-QLabel* centredLabel(const char* name, const QString& text, LabelLook look, QWidget* parent) {
+QLabel* centredLabel(const char* name, const QString& text, LabelLook look, QWidget* parent)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -42,7 +45,8 @@ QLabel* centredLabel(const char* name, const QString& text, LabelLook look, QWid
     return label;
 }
 
-QFrame* bevel(const char* name, BevelShape shape, QWidget* parent) {
+QFrame* bevel(const char* name, BevelShape shape, QWidget* parent)
+{
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setFrameStyle(QFrame::Panel |
@@ -51,14 +55,16 @@ QFrame* bevel(const char* name, BevelShape shape, QWidget* parent) {
     return frame;
 }
 
-QPushButton* okButton(const char* name, QWidget* parent) {
+QPushButton* okButton(const char* name, QWidget* parent)
+{
     QPushButton* button = stockButton(name, QStringLiteral("OK"), QStringLiteral("ok"), parent);
     button->setDefault(true);
     connectToDialog(button, &QDialog::accept, parent);
     return button;
 }
 
-QPushButton* cancelButton(const char* name, QWidget* parent) {
+QPushButton* cancelButton(const char* name, QWidget* parent)
+{
     QPushButton* button =
         stockButton(name, QStringLiteral("Cancel"), QStringLiteral("cancel"), parent);
     connectToDialog(button, &QDialog::reject, parent);

@@ -15,7 +15,8 @@ namespace {
 
 // What a control needs for its text to show whole, given the width it gets;
 // zero for controls without text, which fit any rectangle.
-QSize textExtent(const QWidget& widget, int width) {
+QSize textExtent(const QWidget& widget, int width)
+{
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         if (label->text().isEmpty())
             return {};
@@ -39,20 +40,25 @@ QSize textExtent(const QWidget& widget, int width) {
     return {};
 }
 
-int scaled(int length, double scale) {
+int scaled(int length, double scale)
+{
     return static_cast<int>(std::ceil(length * scale));
 }
 
 } // namespace
 
 DesignGeometry::DesignGeometry(QSize designClientSize)
-    : clientSize_(designClientSize) {}
+    : clientSize_(designClientSize)
+{
+}
 
-void DesignGeometry::place(QWidget* widget, QRect designRect) {
+void DesignGeometry::place(QWidget* widget, QRect designRect)
+{
     placements_.push_back({widget, designRect});
 }
 
-double DesignGeometry::widthScale() const {
+double DesignGeometry::widthScale() const
+{
     double scale = 1.0;
     for (const Placement& placement : placements_) {
         const int needed = textExtent(*placement.widget, placement.rect.width()).width();
@@ -63,7 +69,8 @@ double DesignGeometry::widthScale() const {
 
 // Word-wrapped texts need less height the wider they are, so this follows the
 // stretch across.
-double DesignGeometry::heightScale(double widthScale) const {
+double DesignGeometry::heightScale(double widthScale) const
+{
     double scale = 1.0;
     for (const Placement& placement : placements_) {
         const int width = scaled(placement.rect.width(), widthScale);
@@ -76,7 +83,8 @@ double DesignGeometry::heightScale(double widthScale) const {
 // Word-wrapped texts can take more width instead of more height. The stretch
 // across grows until it is at least the stretch down, so that the window keeps
 // the design's proportions as far as the texts allow.
-double DesignGeometry::balancedWidthScale() const {
+double DesignGeometry::balancedWidthScale() const
+{
     double low = widthScale();
     double high = heightScale(low);
     if (high <= low)
@@ -92,7 +100,8 @@ double DesignGeometry::balancedWidthScale() const {
     return high;
 }
 
-void DesignGeometry::apply(QWidget& window) const {
+void DesignGeometry::apply(QWidget& window) const
+{
     const double across = balancedWidthScale();
     const double down = heightScale(across);
     for (const Placement& placement : placements_) {

@@ -7,12 +7,14 @@ namespace korvellin::ui {
 
 DesignedDialog::DesignedDialog(const QString& caption, QSize designClientSize, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , geometry_(designClientSize) {
+    , geometry_(designClientSize)
+{
     setWindowTitle(caption);
     setFont(windowFont());
 }
 
-void DesignedDialog::finishDesign() {
+void DesignedDialog::finishDesign()
+{
     if (designFinished_)
         return;
     geometry_.apply(*this);
@@ -20,7 +22,8 @@ void DesignedDialog::finishDesign() {
     designFinished_ = true;
 }
 
-void DesignedDialog::setVisible(bool visible) {
+void DesignedDialog::setVisible(bool visible)
+{
     if (visible)
         finishDesign();
     QDialog::setVisible(visible);

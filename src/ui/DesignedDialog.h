@@ -21,7 +21,8 @@ protected:
     DesignedDialog(const QString& caption, QSize designClientSize, QWidget* parent);
 
     // Puts a control at its design rectangle, in its parent's coordinates.
-    template <class Widget> Widget* place(Widget* widget, QRect designRect) {
+    template <class Widget> Widget* place(Widget* widget, QRect designRect)
+    {
         geometry_.place(widget, designRect);
         return widget;
     }

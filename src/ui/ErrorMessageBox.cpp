@@ -5,7 +5,8 @@
 
 namespace korvellin::ui {
 
-void showErrorMessageBox(const QString& message) {
+void showErrorMessageBox(const QString& message)
+{
     QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
                           message);
 }

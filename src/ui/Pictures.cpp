@@ -2,11 +2,13 @@
 
 namespace korvellin::ui {
 
-QString picturePath(const QString& name) {
+QString picturePath(const QString& name)
+{
     return QStringLiteral(":/icons/%1.svg").arg(name);
 }
 
-QIcon pictureIcon(const QString& name) {
+QIcon pictureIcon(const QString& name)
+{
     return QIcon(picturePath(name));
 }
 

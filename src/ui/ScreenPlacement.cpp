@@ -6,7 +6,8 @@
 
 namespace korvellin::ui {
 
-void centreOnScreen(QWidget& window) {
+void centreOnScreen(QWidget& window)
+{
     QRect client(QPoint(), window.size());
     client.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
     window.setGeometry(client);

@@ -10,9 +10,12 @@ namespace korvellin::ui {
 SvgPicture::SvgPicture(const QString& pictureName, QSize size, QWidget* parent)
     : QWidget(parent)
     , path_(picturePath(pictureName))
-    , size_(size) {}
+    , size_(size)
+{
+}
 
-void SvgPicture::paintEvent(QPaintEvent*) {
+void SvgPicture::paintEvent(QPaintEvent*)
+{
     if (!renderer_)
         renderer_ = new QSvgRenderer(path_, this);
     QRect area({}, size_);

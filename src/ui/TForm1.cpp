@@ -4,17 +4,25 @@
 #include "GenerationRun.h"
 #include "Pictures.h"
 #include "RichTextSheet.h"
+#include "RtfFileName.h"
 #include "ScreenPlacement.h"
+#include "SheetPrinting.h"
+#include "SheetSaving.h"
 #include "TfrmAbout.h"
 #include "TfrmConfigure.h"
 #include "TfrmConfirm.h"
 #include "WindowFonts.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,7 +42,8 @@ constexpr QSize DesignSheetArea{663, 565};
 const char* const ClearMessage = "Please confirm that you wish to clear the current list of names";
 const char* const ExitMessage = "Please confirm that you wish to exit the program";
 
-QAction* addSeparator(QMenu* menu, const char* name) {
+QAction* addSeparator(QMenu* menu, const char* name)
+{
     QAction* separator = menu->addSeparator();
     separator->setObjectName(name);
     return separator;
@@ -44,7 +53,8 @@ QAction* addSeparator(QMenu* menu, const char* name) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
-    , commands_(showErrorMessageBox) {
+    , commands_(showErrorMessageBox)
+{
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Korvellin"));
     setFont(windowFont());
@@ -58,7 +68,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 QAction* TForm1::newAction(const char* name, const QString& caption, const QString& hint,
-                           const QString& picture) {
+                           const QString& picture)
+{
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     // A tool bar button bound to the entry shows the hint and the picture; the
@@ -72,7 +83,8 @@ QAction* TForm1::newAction(const char* name, const QString& caption, const QStri
     return action;
 }
 
-void TForm1::createActions() {
+void TForm1::createActions()
+{
     Generatenames1 = newAction("Generatenames1", "Generate names", "Generate names", "generate");
     Configure1 = newAction("Configure1", "Configure...", "Configure program", "configure");
     Clearnames1 = newAction("Clearnames1", "Clear names", "Erase names", "erase");
@@ -85,6 +97,9 @@ void TForm1::createActions() {
         {Generatenames1, &TForm1::Generatenames1Click},
         {Configure1, &TForm1::Configure1Click},
         {Clearnames1, &TForm1::Clearnames1Click},
+        {Savenames1, &TForm1::Savenames1Click},
+        // The menu entry prints as the tool bar's printer button does.
+        {Printnames1, &TForm1::SpeedButton4Click},
         {Exit1, &TForm1::Exit1Click},
         {About1, &TForm1::About1Click},
     };
@@ -92,7 +107,8 @@ void TForm1::createActions() {
         commands_.connect(action, this, handler);
 }
 
-void TForm1::createMenu() {
+void TForm1::createMenu()
+{
     Fille1 = menuBar()->addMenu(QStringLiteral("Fille"));
     Fille1->setObjectName("Fille1");
     Fille1->addAction(Generatenames1);
@@ -108,7 +124,8 @@ void TForm1::createMenu() {
     Help1->addAction(About1);
 }
 
-QToolButton* TForm1::addToolButton(const char* name, const QString& hint) {
+QToolButton* TForm1::addToolButton(const char* name, const QString& hint)
+{
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);
     button->setAutoRaise(false);
@@ -121,7 +138,8 @@ QToolButton* TForm1::addToolButton(const char* name, const QString& hint) {
     return button;
 }
 
-QToolButton* TForm1::addToolButton(const char* name, QAction* action) {
+QToolButton* TForm1::addToolButton(const char* name, QAction* action)
+{
     QToolButton* button = addToolButton(name, action->toolTip());
     // The button is the menu entry's action itself, so the two cannot differ.
     button->setDefaultAction(action);
@@ -131,7 +149,8 @@ QToolButton* TForm1::addToolButton(const char* name, QAction* action) {
 // A row of buttons of its own rather than a QToolBar, which would lay the buttons
 // out by the style's margins and make them flat; here they stand where the
 // window's design puts them.
-void TForm1::createToolBar() {
+void TForm1::createToolBar()
+{
     ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setFixedHeight(ToolBarHeight);
@@ -145,6 +164,7 @@ void TForm1::createToolBar() {
     SpeedButton3 = addToolButton("SpeedButton3", Clearnames1);
     SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("Print names"));
     SpeedButton4->setIcon(pictureIcon(QStringLiteral("print")));
+    commands_.connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     SpeedButton5 = addToolButton("SpeedButton5", Savenames1);
     HeaderControl1 = new QWidget(ToolBar1);
     HeaderControl1->setObjectName("HeaderControl1");
@@ -153,7 +173,8 @@ void TForm1::createToolBar() {
     SpeedButton6 = addToolButton("SpeedButton6", Exit1);
 }
 
-void TForm1::createSheet() {
+void TForm1::createSheet()
+{
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -177,41 +198,54 @@ void TForm1::createSheet() {
     setCentralWidget(client);
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate()
+{
     RichTextSheet sheet(*RichEdit1->document());
     sheet.clear();
     adoptInsertionPoint(sheet);
     random_.emplace(RandomSource::clockSeed());
 }
 
-void TForm1::createDialogs() {
+void TForm1::createDialogs()
+{
     frmAbout = new TfrmAbout(this);
     frmConfirm = new TfrmConfirm(this);
     frmConfigure = new TfrmConfigure(this);
 }
 
-void TForm1::placeOnScreen() {
+void TForm1::placeOnScreen()
+{
     resize(DesignSheetArea.width(),
            menuBar()->sizeHint().height() + ToolBarHeight + DesignSheetArea.height());
     centreOnScreen(*this);
 }
 
-void TForm1::adoptInsertionPoint(const RichTextSheet& sheet) {
+void TForm1::adoptInsertionPoint(const RichTextSheet& sheet)
+{
     RichEdit1->setTextCursor(sheet.insertionCursor());
     RichEdit1->setCurrentCharFormat(sheet.insertionCharFormat());
 }
 
-void TForm1::Generatenames1Click() {
+// The print dialog refers to the printer, so it goes first.
+TForm1::~TForm1()
+{
+    delete PrinterSetupDialog1;
+}
+
+void TForm1::Generatenames1Click()
+{
     RichTextSheet sheet(*RichEdit1->document());
     GenerationRun::run(sheet, frmConfigure->options(), *random_);
     adoptInsertionPoint(sheet);
 }
 
-void TForm1::Configure1Click() {
+void TForm1::Configure1Click()
+{
     frmConfigure->exec();
 }
 
-void TForm1::Clearnames1Click() {
+void TForm1::Clearnames1Click()
+{
     if (!frmConfirm->confirm(ClearMessage))
         return;
     RichTextSheet sheet(*RichEdit1->document());
@@ -219,13 +253,69 @@ void TForm1::Clearnames1Click() {
     adoptInsertionPoint(sheet);
 }
 
+void TForm1::Savenames1Click()
+{
+    QFileDialog& dialog = saveDialog();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString chosen = dialog.selectedFiles().value(0);
+    const QString path = QString::fromStdString(withRtfExtension(chosen.toStdString()));
+    dialog.selectFile(path);
+    // The dialog asked about replacing the name as typed, not the one with ".rtf" added.
+    if (path != chosen && QFileInfo::exists(path) && !confirmReplacing(path))
+        return;
+    if (const auto error = saveSheetAsRtf(RichTextSheet(*RichEdit1->document()).content(), path))
+        throw CommandFailure(error->message);
+}
+
+void TForm1::SpeedButton4Click()
+{
+    if (printerSetupDialog().exec() != QDialog::Accepted)
+        return;
+    if (const auto error = printSheet(*RichEdit1->document(), *printer_))
+        throw CommandFailure(error->message);
+}
+
+QFileDialog& TForm1::saveDialog()
+{
+    if (!SaveDialog1) {
+        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1->setObjectName("SaveDialog1");
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDialog1->setNameFilter(QStringLiteral("Rich Text Files (*.rtf)"));
+        SaveDialog1->setSizeGripEnabled(true);
+    }
+    return *SaveDialog1;
+}
+
+QPrintDialog& TForm1::printerSetupDialog()
+{
+    if (!PrinterSetupDialog1) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrinterSetupDialog1 = new QPrintDialog(printer_.get(), this);
+        PrinterSetupDialog1->setObjectName("PrinterSetupDialog1");
+    }
+    return *PrinterSetupDialog1;
+}
+
+bool TForm1::confirmReplacing(const QString& path)
+{
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(path).fileName());
+    return QMessageBox::question(this, QStringLiteral("Korvellin"), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 // Closing the main window ends the program, as its close box does.
-void TForm1::Exit1Click() {
+void TForm1::Exit1Click()
+{
     if (frmConfirm->confirm(ExitMessage))
         close();
 }
 
-void TForm1::About1Click() {
+void TForm1::About1Click()
+{
     frmAbout->exec();
 }
 

@@ -8,11 +8,15 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 
 class QAction;
+class QFileDialog;
 class QFrame;
 class QMenu;
+class QPrintDialog;
+class QPrinter;
 class QTextEdit;
 class QToolButton;
 
@@ -31,6 +35,7 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
 private:
     void createActions();
@@ -49,8 +54,16 @@ private:
     void Generatenames1Click();
     void Configure1Click();
     void Clearnames1Click();
+    void Savenames1Click();
+    void SpeedButton4Click();
     void Exit1Click();
     void About1Click();
+
+    // Made on first use, since start-up needs neither, and then kept: each save
+    // offers the previous name, each print the printer chosen before.
+    QFileDialog& saveDialog();
+    QPrintDialog& printerSetupDialog();
+    bool confirmReplacing(const QString& path);
 
     // The editor continues where the sheet's operations left off, in their format.
     void adoptInsertionPoint(const RichTextSheet& sheet);
@@ -86,6 +99,10 @@ private:
     TfrmAbout* frmAbout = nullptr;
     TfrmConfirm* frmConfirm = nullptr;
     TfrmConfigure* frmConfigure = nullptr;
+
+    QFileDialog* SaveDialog1 = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    QPrintDialog* PrinterSetupDialog1 = nullptr;
 
     // Seeded once, when the window is created; every run draws from it.
     std::optional<RandomSource> random_;

@@ -14,7 +14,8 @@ namespace {
 
 // The build names the author, the contact address and the web site; an unset
 // address leaves its line empty rather than showing an invented one.
-QString firstPublished() {
+QString firstPublished()
+{
     const QString webSite = QStringLiteral(KORVELLIN_WEBSITE);
     return webSite.isEmpty() ? QString() : QStringLiteral("Program first published at ") + webSite;
 }
@@ -22,7 +23,8 @@ QString firstPublished() {
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* parent)
-    : DesignedDialog(QStringLiteral("About the program"), {535, 316}, parent) {
+    : DesignedDialog(QStringLiteral("About the program"), {535, 316}, parent)
+{
     setObjectName("frmAbout");
     Image1 =
         place(new SvgPicture(QStringLiteral("dwarf-portrait"), {200, 300}, this), {8, 8, 200, 300});
@@ -32,7 +34,8 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     BitBtn1 = place(okButton("BitBtn1", this), {216, 280, 75, 25});
 }
 
-void TfrmAbout::createTitleBlock() {
+void TfrmAbout::createTitleBlock()
+{
     Bevel1 = place(bevel("Bevel1", BevelShape::Raised, this), {216, 8, 313, 137});
     Label1 =
         place(centredLabel("Label1", QStringLiteral("Korvellin"), {}, this), {224, 16, 297, 33});
@@ -50,7 +53,8 @@ void TfrmAbout::createTitleBlock() {
                    {224, 112, 297, 25});
 }
 
-void TfrmAbout::createSecretNamesText() {
+void TfrmAbout::createSecretNamesText()
+{
     Bevel3 = place(bevel("Bevel3", BevelShape::Raised, this), {216, 152, 313, 121});
     Label9 = place(centredLabel("Label9",
                                 QStringLiteral("Ostrevane maintained that all dwarves have a "

@@ -12,8 +12,8 @@ namespace korvellin::ui {
 
 namespace {
 
-template <class Button>
-Button* optionButton(const char* name, const QString& text, QWidget* parent) {
+template <class Button> Button* optionButton(const char* name, const QString& text, QWidget* parent)
+{
     auto* button = new Button(text, parent);
     button->setObjectName(name);
     return button;
@@ -22,14 +22,16 @@ Button* optionButton(const char* name, const QString& text, QWidget* parent) {
 } // namespace
 
 TfrmConfigure::TfrmConfigure(QWidget* parent)
-    : DesignedDialog(QStringLiteral("Configuration"), {272, 198}, parent) {
+    : DesignedDialog(QStringLiteral("Configuration"), {272, 198}, parent)
+{
     setObjectName("frmConfigure");
     createOptions();
     createNotice();
     BitBtn1 = place(okButton("BitBtn1", this), {8, 168, 75, 25});
 }
 
-void TfrmConfigure::createOptions() {
+void TfrmConfigure::createOptions()
+{
     GroupBox1 = place(new QGroupBox(QStringLiteral("  Options   "), this), {8, 8, 257, 81});
     GroupBox1->setObjectName("GroupBox1");
     RadioButton1 =
@@ -46,7 +48,8 @@ void TfrmConfigure::createOptions() {
     connect(CheckBox1, &QCheckBox::toggled, this, &TfrmConfigure::CheckBox1Click);
 }
 
-void TfrmConfigure::createNotice() {
+void TfrmConfigure::createNotice()
+{
     Label1 = place(centredLabel("Label1",
                                 QStringLiteral("In order to see the secret name in Dethek, you "
                                                "must have the font installed on your computer.   "
@@ -56,13 +59,15 @@ void TfrmConfigure::createNotice() {
                    {8, 96, 257, 73});
 }
 
-TGenerationOptions TfrmConfigure::options() const {
+TGenerationOptions TfrmConfigure::options() const
+{
     return {.Gender = RadioButton1->isChecked() ? TGender::Male : TGender::Female,
             .SecretNames = CheckBox1->isChecked(),
             .DethekTranslation = CheckBox2->isChecked()};
 }
 
-void TfrmConfigure::CheckBox1Click(bool checked) {
+void TfrmConfigure::CheckBox1Click(bool checked)
+{
     if (checked) {
         CheckBox2->setEnabled(true);
     } else {

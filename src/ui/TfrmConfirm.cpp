@@ -11,7 +11,8 @@ namespace korvellin::ui {
 
 namespace {
 
-SvgPicture* picture(const char* name, const QString& pictureName, QWidget* parent) {
+SvgPicture* picture(const char* name, const QString& pictureName, QWidget* parent)
+{
     auto* picture = new SvgPicture(pictureName, {32, 32}, parent);
     picture->setObjectName(name);
     return picture;
@@ -20,7 +21,8 @@ SvgPicture* picture(const char* name, const QString& pictureName, QWidget* paren
 } // namespace
 
 TfrmConfirm::TfrmConfirm(QWidget* parent)
-    : DesignedDialog(QStringLiteral("Confirmation required ..."), {304, 184}, parent) {
+    : DesignedDialog(QStringLiteral("Confirmation required ..."), {304, 184}, parent)
+{
     setObjectName("frmConfirm");
     Bevel1 = place(bevel("Bevel1", BevelShape::Sunken, this), {8, 8, 289, 137});
     Image2 = place(picture("Image2", QStringLiteral("confirm"), this), {16, 16, 32, 32});
@@ -40,7 +42,8 @@ TfrmConfirm::TfrmConfirm(QWidget* parent)
     BitBtn2 = place(cancelButton("BitBtn2", this), {88, 152, 75, 25});
 }
 
-bool TfrmConfirm::confirm(const QString& message) {
+bool TfrmConfirm::confirm(const QString& message)
+{
     // Sized for the message it was built with, the longest any command gives.
     finishDesign();
     Label2->setText(message);

@@ -4,7 +4,8 @@ namespace korvellin::ui {
 
 namespace {
 
-QFont namedFont(const QString& face, int points) {
+QFont namedFont(const QString& face, int points)
+{
     QFont font(face);
     font.setPointSize(points);
     return font;
@@ -12,11 +13,13 @@ QFont namedFont(const QString& face, int points) {
 
 } // namespace
 
-QFont windowFont(int points) {
+QFont windowFont(int points)
+{
     return namedFont(QStringLiteral("MS Sans Serif"), points);
 }
 
-QFont dethekFont(int points) {
+QFont dethekFont(int points)
+{
     return namedFont(QStringLiteral("Dethek"), points);
 }
 

@@ -8,14 +8,16 @@
 
 namespace {
 
-bool environmentNames(const char* variable) {
+bool environmentNames(const char* variable)
+{
     const char* value = std::getenv(variable);
     return value && *value;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // Without a display Qt aborts with a core dump; say so plainly instead.
     if (!environmentNames("DISPLAY") && !environmentNames("WAYLAND_DISPLAY") &&
         !environmentNames("QT_QPA_PLATFORM")) {

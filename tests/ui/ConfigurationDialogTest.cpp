@@ -22,7 +22,8 @@ private slots:
 
     // Clicks on the two boxes, in order: '1' for "Generate secret names", '2' for
     // "Show translation in Dethek".
-    void dethekIsOfferedOnlyWithSecretNames_data() {
+    void dethekIsOfferedOnlyWithSecretNames_data()
+    {
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<bool>("dethekEnabled");
         QTest::addColumn<TGenerationOptions>("options");
@@ -37,7 +38,8 @@ private slots:
         QTest::newRow("Dethek off by hand keeps secret names") << "122" << true << secret;
     }
 
-    void dethekIsOfferedOnlyWithSecretNames() {
+    void dethekIsOfferedOnlyWithSecretNames()
+    {
         QFETCH(QString, clicks);
         QFETCH(bool, dethekEnabled);
         QFETCH(TGenerationOptions, options);
@@ -53,7 +55,8 @@ private slots:
         QCOMPARE(dialog.options(), options);
     }
 
-    void optionsSurviveClosingAndReopening() {
+    void optionsSurviveClosingAndReopening()
+    {
         WindowDriver driver;
         ModalAnswer choose([](QDialog& dialog) {
             clickButton(dialog, "RadioButton2");

@@ -15,7 +15,8 @@ const QString ClearMessage =
     QStringLiteral("Please confirm that you wish to clear the current list of names");
 const QString ExitMessage = QStringLiteral("Please confirm that you wish to exit the program");
 
-void give(QDialog& dialog, Answer answer) {
+void give(QDialog& dialog, Answer answer)
+{
     switch (answer) {
     case Answer::Ok:
         return clickButton(dialog, "BitBtn1");
@@ -28,7 +29,8 @@ void give(QDialog& dialog, Answer answer) {
     }
 }
 
-QString messageOf(QDialog& dialog) {
+QString messageOf(QDialog& dialog)
+{
     return dialog.findChild<QLabel*>("Label2")->text();
 }
 
@@ -42,7 +44,8 @@ class ConfirmationTest : public QObject {
 private slots:
     void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
 
-    void commandActsOnlyOnOk_data() {
+    void commandActsOnlyOnOk_data()
+    {
         QTest::addColumn<QString>("command");
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("message");
@@ -56,7 +59,8 @@ private slots:
         QTest::newRow("exit, Escape") << "Exit1" << Answer::Escape << ExitMessage << false;
     }
 
-    void commandActsOnlyOnOk() {
+    void commandActsOnlyOnOk()
+    {
         QFETCH(QString, command);
         QFETCH(Answer, answer);
         QFETCH(QString, message);
@@ -79,7 +83,8 @@ private slots:
         QCOMPARE(ended, acts && command == "Exit1");
     }
 
-    void eachCommandSetsItsOwnMessageEveryTime() {
+    void eachCommandSetsItsOwnMessageEveryTime()
+    {
         WindowDriver driver;
         QStringList shown;
         const auto cancel = [&](QDialog& dialog) {
@@ -97,7 +102,8 @@ private slots:
         QCOMPARE(shown, (QStringList{ExitMessage, ClearMessage}));
     }
 
-    void clearingAnEmptySheetStillAsks() {
+    void clearingAnEmptySheetStillAsks()
+    {
         WindowDriver driver;
         QVERIFY(driver.sheet().document()->isEmpty());
         ModalAnswer reply([](QDialog& dialog) { give(dialog, Answer::Ok); });

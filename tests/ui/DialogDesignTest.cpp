@@ -15,7 +15,8 @@
 namespace {
 
 // Whether the control's text, as its font draws it, fits inside the control.
-QString clippedText(const QWidget& control) {
+QString clippedText(const QWidget& control)
+{
     const QFontMetrics metrics = control.fontMetrics();
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
         const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -33,7 +34,8 @@ QString clippedText(const QWidget& control) {
 }
 
 // The checks on a dialog as its command shows it.
-void checkDesign(const QDialog& shown, const QString& caption, QSize designSize) {
+void checkDesign(const QDialog& shown, const QString& caption, QSize designSize)
+{
     QCOMPARE(shown.windowTitle(), caption);
     const Qt::WindowFlags flags = shown.windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
@@ -60,7 +62,8 @@ class DialogDesignTest : public QObject {
 private slots:
     void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
 
-    void dialogKeepsItsDesignAndShowsEveryTextWhole_data() {
+    void dialogKeepsItsDesignAndShowsEveryTextWhole_data()
+    {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("designSize");
@@ -74,7 +77,8 @@ private slots:
                                << "About the program" << QSize(535, 316);
     }
 
-    void dialogKeepsItsDesignAndShowsEveryTextWhole() {
+    void dialogKeepsItsDesignAndShowsEveryTextWhole()
+    {
         QFETCH(QString, command);
         QFETCH(QString, caption);
         QFETCH(QSize, designSize);

@@ -19,7 +19,8 @@ namespace {
 class FailingCommand : public QObject {
 public:
     int attempts = 0;
-    void run() {
+    void run()
+    {
         ++attempts;
         throw std::runtime_error("The anvil cracked");
     }
@@ -33,7 +34,8 @@ class ErrorReportTest : public QObject {
 private slots:
     void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
 
-    void failedCommandIsShownAndTheProgramCarriesOn() {
+    void failedCommandIsShownAndTheProgramCarriesOn()
+    {
         WindowDriver driver;
         FailingCommand failing;
         QAction failingAction;
@@ -62,7 +64,8 @@ private slots:
         QCOMPARE(driver.sheetLines().size(), 10);
     }
 
-    void everyKindOfExceptionIsReported() {
+    void everyKindOfExceptionIsReported()
+    {
         QStringList reports;
         const CommandRunner runner([&](const QString& message) { reports << message; });
         runner.run([] {});

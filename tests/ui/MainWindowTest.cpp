@@ -23,7 +23,8 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
 
-    void freshStartShowsAnEmptySheetAndTheDefaultOptions() {
+    void freshStartShowsAnEmptySheetAndTheDefaultOptions()
+    {
         WindowDriver driver;
         QCOMPARE(driver.window().windowTitle(), QStringLiteral("Korvellin"));
         QVERIFY(driver.sheet().document()->isEmpty());
@@ -37,7 +38,8 @@ private slots:
         QVERIFY(!driver.find<QCheckBox>("CheckBox2")->isEnabled());
     }
 
-    void toolBarButtonRunsItsMenuEntry_data() {
+    void toolBarButtonRunsItsMenuEntry_data()
+    {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("entry");
         QTest::newRow("gears: Generate names") << "SpeedButton1"
@@ -52,7 +54,8 @@ private slots:
                                     << "Exit1";
     }
 
-    void toolBarButtonRunsItsMenuEntry() {
+    void toolBarButtonRunsItsMenuEntry()
+    {
         QFETCH(QString, button);
         QFETCH(QString, entry);
         WindowDriver driver;
@@ -68,7 +71,8 @@ private slots:
         QCOMPARE(triggered.count(), 1);
     }
 
-    void toolBarShowsTheButtonsInOrder_data() {
+    void toolBarShowsTheButtonsInOrder_data()
+    {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("left");
         QTest::addColumn<QString>("hint");
@@ -80,7 +84,8 @@ private slots:
         QTest::newRow("exit, after the gap") << "SpeedButton6" << 127 << "Exit the program";
     }
 
-    void toolBarShowsTheButtonsInOrder() {
+    void toolBarShowsTheButtonsInOrder()
+    {
         QFETCH(QString, button);
         QFETCH(int, left);
         QFETCH(QString, hint);
@@ -94,7 +99,8 @@ private slots:
         QCOMPARE(toolButton->accessibleName(), hint);
     }
 
-    void menusHoldTheEntriesWithoutShortcutsOrAccessKeys_data() {
+    void menusHoldTheEntriesWithoutShortcutsOrAccessKeys_data()
+    {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("entries");
@@ -113,7 +119,8 @@ private slots:
                               << "Help" << QStringList{"About1=About..."};
     }
 
-    void menusHoldTheEntriesWithoutShortcutsOrAccessKeys() {
+    void menusHoldTheEntriesWithoutShortcutsOrAccessKeys()
+    {
         QFETCH(QString, menu);
         QFETCH(QString, title);
         QFETCH(QStringList, entries);
@@ -133,7 +140,8 @@ private slots:
         QCOMPARE(actual, entries);
     }
 
-    void generationRunReadsTheOptionsAndFillsTheSheet_data() {
+    void generationRunReadsTheOptionsAndFillsTheSheet_data()
+    {
         QTest::addColumn<bool>("secretNames");
         QTest::addColumn<bool>("dethek");
         QTest::addColumn<int>("lines");
@@ -142,7 +150,8 @@ private slots:
         QTest::newRow("secret names in Dethek too") << true << true << 20;
     }
 
-    void generationRunReadsTheOptionsAndFillsTheSheet() {
+    void generationRunReadsTheOptionsAndFillsTheSheet()
+    {
         QFETCH(bool, secretNames);
         QFETCH(bool, dethek);
         QFETCH(int, lines);
@@ -172,7 +181,8 @@ private slots:
         QCOMPARE(sheet.currentCharFormat().fontPointSize(), 12.0);
     }
 
-    void closeBoxEndsTheProgramWithoutAsking() {
+    void closeBoxEndsTheProgramWithoutAsking()
+    {
         WindowDriver driver;
         driver.click("SpeedButton1");
         ModalAnswer question([](QDialog& dialog) { clickButton(dialog, "BitBtn2"); });

@@ -7,7 +7,8 @@
 
 #include <utility>
 
-ModalAnswer::ModalAnswer(Answer answer) {
+ModalAnswer::ModalAnswer(Answer answer)
+{
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -21,13 +22,15 @@ ModalAnswer::ModalAnswer(Answer answer) {
     timer_.start(0);
 }
 
-void clickButton(QDialog& dialog, const char* name) {
+void clickButton(QDialog& dialog, const char* name)
+{
     auto* button = dialog.findChild<QAbstractButton*>(name);
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void pressKey(QDialog& dialog, Qt::Key key) {
+void pressKey(QDialog& dialog, Qt::Key key)
+{
     QWidget* focus = dialog.focusWidget();
     QTest::keyClick(focus ? focus : &dialog, key);
 }

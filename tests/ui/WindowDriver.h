@@ -17,7 +17,8 @@ public:
 
     korvellin::ui::TForm1& window() { return window_; }
 
-    template <class Widget> Widget* find(const char* name) {
+    template <class Widget> Widget* find(const char* name)
+    {
         return window_.findChild<Widget*>(name);
     }
 
