@@ -1,5 +1,9 @@
 #include "WindowFonts.h"
 
+#include "SheetFaces.h"
+
+#include <QFontDatabase>
+
 namespace korvellin::ui {
 
 namespace {
@@ -12,6 +16,15 @@ QFont namedFont(const QString& face, int points)
 }
 
 } // namespace
+
+void provideWindowFaces()
+{
+    provideSheetFaces();
+    const QString windowFace = QStringLiteral("MS Sans Serif");
+    if (!QFontDatabase::hasFamily(windowFace))
+        QFont::insertSubstitution(windowFace,
+                                  QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+}
 
 QFont windowFont(int points)
 {

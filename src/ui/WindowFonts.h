@@ -7,10 +7,14 @@
 
 namespace korvellin::ui {
 
+// Lets the desktop's normal face stand in for "MS Sans Serif" where that face is
+// not installed, and registers the sheet's faces. Call once, before any window.
+void provideWindowFaces();
+
 // The face of the windows' own controls; 8 points unless a control says otherwise.
 QFont windowFont(int points = 8);
 
-// The runic face, which the user installs separately.
+// The runic face, built into the program.
 QFont dethekFont(int points);
 
 } // namespace korvellin::ui

@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    korvellin::ui::applyApplicationIdentity();
+    korvellin::ui::setUpApplication();
     korvellin::ui::TForm1 form1;
     form1.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 // pages and the job title, pdftotext for the text and where each word lies,
 // pdffonts for the embedded faces.
 
+#include "SheetFaces.h"
 #include "SheetPrinting.h"
 
 #include "RichTextSheet.h"
@@ -189,8 +190,7 @@ TEST_F(SheetPrinting, PrintsWithAnEmptyJobTitleAndLeavesTheDocumentAsItWas)
 
 TEST_F(SheetPrinting, DethekLinesAreSetInTheDethekFace)
 {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Dethek")))
-        GTEST_SKIP() << "no font named Dethek is installed";
+    provideSheetFaces();
     appendLine("Balin", {"dethek", 16});
     ASSERT_EQ(printSheet(document, printer), std::nullopt);
     EXPECT_NE(tool("pdffonts").find("Dethek"), std::string::npos);

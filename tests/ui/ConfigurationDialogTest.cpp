@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 #include "ModalAnswer.h"
 #include "TfrmConfigure.h"
 #include "WindowDriver.h"
@@ -18,7 +18,7 @@ class ConfigurationDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
+    void initTestCase() { korvellin::ui::setUpApplication(); }
 
     // Clicks on the two boxes, in order: '1' for "Generate secret names", '2' for
     // "Show translation in Dethek".

@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 #include "ModalAnswer.h"
 #include "WindowDriver.h"
 
@@ -42,7 +42,7 @@ class ConfirmationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
+    void initTestCase() { korvellin::ui::setUpApplication(); }
 
     void commandActsOnlyOnOk_data()
     {

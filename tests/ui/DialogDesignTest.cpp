@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 #include "ModalAnswer.h"
 #include "WindowDriver.h"
 
@@ -60,7 +60,7 @@ class DialogDesignTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
+    void initTestCase() { korvellin::ui::setUpApplication(); }
 
     void dialogKeepsItsDesignAndShowsEveryTextWhole_data()
     {

@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 #include "CommandRunner.h"
 #include "ErrorMessageBox.h"
 #include "ModalAnswer.h"
@@ -32,7 +32,7 @@ class ErrorReportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
+    void initTestCase() { korvellin::ui::setUpApplication(); }
 
     void failedCommandIsShownAndTheProgramCarriesOn()
     {

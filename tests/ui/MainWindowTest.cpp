@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 #include "ModalAnswer.h"
 #include "TfrmConfigure.h"
 #include "WindowDriver.h"
@@ -21,7 +21,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
+    void initTestCase() { korvellin::ui::setUpApplication(); }
 
     void freshStartShowsAnEmptySheetAndTheDefaultOptions()
     {

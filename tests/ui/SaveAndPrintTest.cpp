@@ -1,4 +1,4 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 #include "ModalAnswer.h"
 #include "WindowDriver.h"
 
@@ -77,7 +77,7 @@ class SaveAndPrintTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { korvellin::ui::applyApplicationIdentity(); }
+    void initTestCase() { korvellin::ui::setUpApplication(); }
 
     // Every case starts from an empty folder of its own.
     void init()

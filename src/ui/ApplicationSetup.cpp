@@ -1,17 +1,19 @@
-#include "ApplicationIdentity.h"
+#include "ApplicationSetup.h"
 
 #include "Pictures.h"
+#include "WindowFonts.h"
 
 #include <QApplication>
 
 namespace korvellin::ui {
 
-void applyApplicationIdentity()
+void setUpApplication()
 {
     // The name, not the display name: Qt appends a display name to every window
     // title on X11, which would turn "Configuration" into "Configuration - Korvellin".
     QApplication::setApplicationName(QStringLiteral("Korvellin"));
     QApplication::setWindowIcon(pictureIcon(QStringLiteral("korvellin")));
+    provideWindowFaces();
 }
 
 } // namespace korvellin::ui

@@ -1,0 +1,25 @@
+#include "SheetFaces.h"
+
+#include "TTextAttributes.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+
+namespace korvellin {
+
+void provideSheetFaces()
+{
+    static bool provided = false;
+    if (provided)
+        return;
+    provided = true;
+
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Dethek.ttf"));
+    const QString base = QString::fromStdString(baseFormat().Name);
+    // Drawn to look like it, and packaged by Debian as fonts-comic-neue.
+    if (!QFontDatabase::hasFamily(base))
+        QFont::insertSubstitution(base, QStringLiteral("Comic Neue"));
+}
+
+} // namespace korvellin
