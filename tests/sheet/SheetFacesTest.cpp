@@ -2,6 +2,7 @@
 
 #include "RichTextSheet.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -38,7 +39,9 @@ TEST_F(SheetFaces, DethekResolvesToTheBuiltInFaceWhateverTheCase)
 
 TEST_F(SheetFaces, DethekHasAGlyphForEveryLetterDigitAndTheSpace)
 {
-    const QRawFont runes = QRawFont::fromFont(QFont(QStringLiteral("dethek"), 16));
+    QFile builtIn(QStringLiteral(":/fonts/Dethek.ttf"));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    const QRawFont runes(builtIn.readAll(), 16);
     ASSERT_EQ(runes.familyName(), "Dethek");
     const QString needed = QStringLiteral(
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,;:!?-'\"()/&");
