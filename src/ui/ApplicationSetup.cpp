@@ -13,6 +13,8 @@ void setUpApplication()
     // title on X11, which would turn "Configuration" into "Configuration - Korvellin".
     QApplication::setApplicationName(QStringLiteral("Korvellin"));
     QApplication::setWindowIcon(pictureIcon(QStringLiteral("korvellin")));
+    // Lets the desktop match the running window to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral(KORVELLIN_APP_ID));
     provideWindowFaces();
 }
 
