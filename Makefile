@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := $(if $(filter true,$(CI)),-DKORVELLIN_WARNINGS_AS_ERRORS=ON)
 
-.PHONY: run test sanitize bench package build build-sanitize deps-build deps-test
+.PHONY: run test sanitize fuzz bench package build build-sanitize deps-build deps-test
 
 run: build
 	./build/default/src/ui/korvellin
@@ -18,6 +18,9 @@ sanitize: deps-test
 	cmake --preset sanitize $(CMAKE_FLAGS)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+fuzz: deps-test
+	fuzz/run-briefly.sh
 
 bench: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
