@@ -48,6 +48,14 @@ void chooseFile(QDialog& dialog, const QString& path)
     dialog.accept();
 }
 
+// Points the print dialog's printer at a PDF file, as choosing "Print to File" does.
+void printToPdf(QDialog& dialog, const QString& pdf)
+{
+    QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+}
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -196,9 +204,7 @@ private slots:
         const QString pdf = folder_->filePath("sheet.pdf");
 
         ModalAnswer answer([&](QDialog& dialog) {
-            QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
+            printToPdf(dialog, pdf);
             // Accepting through done() keeps the file chosen above.
             dialog.done(QDialog::Accepted);
         });
@@ -215,9 +221,7 @@ private slots:
     {
         WindowDriver driver;
         ModalAnswer answer([&](QDialog& dialog) {
-            QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(folder_->filePath("sheet.pdf"));
+            printToPdf(dialog, folder_->filePath("sheet.pdf"));
             dialog.reject();
         });
         driver.click("SpeedButton4");
