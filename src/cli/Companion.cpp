@@ -20,27 +20,17 @@ constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2;
 
-void writeEntries(const CompanionOptions& options, RandomSource& random, OutputBuffer& out)
+// Composes the entries one after another, each written by writeEntry as soon as
+// it is made, until the count is reached or the output fails.
+template <class WriteEntry>
+void writeEntries(const CompanionOptions& options, RandomSource& random, OutputBuffer& out,
+                  WriteEntry writeEntry)
 {
     NameComposer composer(random);
     TNameEntry entry;
-    PlainSheet scratch;
-    const bool secret = options.generation.SecretNames;
     for (std::uint64_t i = 0; i < options.count && out.state() == OutputBuffer::State::Good; ++i) {
         composer.composeEntry(entry, options.generation);
-        switch (options.format) {
-        case OutputFormat::Tsv:
-            writeTsv(out, entry, secret);
-            break;
-        case OutputFormat::Json:
-            writeJson(out, entry, secret);
-            break;
-        case OutputFormat::Text:
-            writeSheetLines(out, scratch, entry, options.generation);
-            break;
-        case OutputFormat::Rtf: // a whole sheet, never entry by entry: see writeRtfSheet
-            return;
-        }
+        writeEntry(entry);
     }
     out.flush();
 }
@@ -100,10 +90,26 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
     RandomSource random(seed);
-    if (options.format == OutputFormat::Rtf)
+    const bool secret = options.generation.SecretNames;
+    PlainSheet scratch;
+    switch (options.format) {
+    case OutputFormat::Text:
+        writeEntries(options, random, out, [&](const TNameEntry& entry) {
+            writeSheetLines(out, scratch, entry, options.generation);
+        });
+        break;
+    case OutputFormat::Tsv:
+        writeEntries(options, random, out,
+                     [&](const TNameEntry& entry) { writeTsv(out, entry, secret); });
+        break;
+    case OutputFormat::Json:
+        writeEntries(options, random, out,
+                     [&](const TNameEntry& entry) { writeJson(out, entry, secret); });
+        break;
+    case OutputFormat::Rtf:
         writeRtfSheet(options.generation, random, out);
-    else
-        writeEntries(options, random, out);
+        break;
+    }
     return finish(out, err);
 }
 
