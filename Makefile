@@ -2,7 +2,7 @@
 # fresh Debian 12 machine. CI=true turns warnings into errors.
 
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS := $(if $(filter true,$(CI)),-DKORVELLIN_WARNINGS_AS_ERRORS=ON)
+CMAKE_FLAGS := -DKORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
 
 .PHONY: run test sanitize fuzz bench package build build-sanitize deps-build deps-test
 

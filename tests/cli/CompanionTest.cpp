@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     USAGE_ERROR("option '-n' does not go with '--format rtf', which writes one "
                                 "name sheet of 5 entries")}),
-    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
 
 // The same document the window saves after one generation run from the same seed.
 TEST(Companion, RtfIsTheSheetOfOneRunAsTheProgramSavesIt)

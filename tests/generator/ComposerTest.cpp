@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                               100, 77, "mer", &TNameEntry::SecretName},
                     TableCase{"Syllable3Position78", &NameComposer<ScriptedRandom>::getSecretName3,
                               100, 78, "min", &TNameEntry::SecretName}),
-    [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TableCase>& row) { return row.param.name; });
 
 TEST(Composer, GenderChangesOnlyPositionElevenOfTheSecondHalves)
 {
@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Patterns, SecretPatternTest,
                                          PatternCase{3, "adoland", {6, 100, 100}},
                                          PatternCase{4, "Alabrinadumarak", {6, 100, 100, 100}},
                                          PatternCase{5, "adolAladanarak", {6, 100, 100, 100}}),
-                         [](const testing::TestParamInfo<PatternCase>& info) {
-                             return "Pattern" + std::to_string(info.param.pattern);
+                         [](const testing::TestParamInfo<PatternCase>& row) {
+                             return "Pattern" + std::to_string(row.param.pattern);
                          });
 
 struct EntryCase {
@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, ComposeEntryTest,
                                                    {1, 1, 1, 1, 0, 0, 5, 6, 2, 11, 5, 31, 54, 44},
                                                    {"Din ", "Hammermaster", "forKarakgron"},
                                                    {20, 10, 35, 35, 6, 100, 100, 100}}),
-                         [](const testing::TestParamInfo<EntryCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<EntryCase>& row) {
+                             return row.param.name;
                          });
 
 } // namespace

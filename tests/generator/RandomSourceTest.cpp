@@ -22,8 +22,10 @@ double chiSquareLimit(double degreesOfFreedom)
 double chiSquare(const std::vector<long>& counts, double expected)
 {
     double sum = 0;
-    for (long count : counts)
-        sum += (count - expected) * (count - expected) / expected;
+    for (long count : counts) {
+        const double deviation = static_cast<double>(count) - expected;
+        sum += deviation * deviation / expected;
+    }
     return sum;
 }
 

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"RtfInAFolder", "/tmp/a.rtf.d/names", "/tmp/a.rtf.d/names"},
                     NameCase{"RtfWithoutTheDot", "/tmp/rtf", "/tmp/rtf.rtf"},
                     NameCase{"OtherExtension", "/tmp/names.txt", "/tmp/names.txt.rtf"}),
-    [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NameCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace korvellin

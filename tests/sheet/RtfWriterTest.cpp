@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"EncodedSurrogate", "\xed\xa0\x80", "\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f"},
         EscapeCase{"BeyondLastCodePoint", "\xf4\x90\x80\x80",
                    "\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f"}),
-    [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<EscapeCase>& row) { return row.param.name; });
 
 TEST(RtfFaceNameEscaping, KeepsEveryFaceNameInsideItsFontTableEntry)
 {
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"UserTextEscapedInsideTheParagraph",
                  {{{{"}{\\rtf1 \\par", Comic12}}, Comic12}},
                  "\\f0\\fs24 \\}\\{\\\\rtf1 \\\\par\\par\n}"}),
-    [](const testing::TestParamInfo<BodyCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BodyCase>& row) { return row.param.name; });
 
 // A sheet long enough to need several pieces, so that both paths are taken.
 SheetContent longSheet()

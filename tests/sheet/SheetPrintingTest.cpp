@@ -2,12 +2,12 @@
 // pages and the job title, pdftotext for the text and where each word lies,
 // pdffonts for the embedded faces.
 
-#include "SheetFaces.h"
 #include "SheetPrinting.h"
 
 #include "RichTextSheet.h"
 #include "RunCommand.h"
 #include "SheetErrorPrinter.h"
+#include "SheetFaces.h"
 #include "TempFolder.h"
 
 #include <QAbstractTextDocumentLayout>

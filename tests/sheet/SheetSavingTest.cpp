@@ -83,7 +83,7 @@ SheetContent sheetOfLines(int count)
     return content;
 }
 
-const std::string OldFile = "{\\rtf1 the names saved last time, which must survive}";
+const std::string OldContent = "{\\rtf1 the names saved last time, which must survive}";
 
 TEST(SheetSaving, CreatesOrReplacesTheWholeFileWithTheRtf)
 {
@@ -120,7 +120,7 @@ TEST_P(SheetSavingFailure, ReportsTheProgramsMessageAndLeavesEverythingAsItWas)
     const TempFolder folder;
     const fs::path target = folder / c.target;
     if (c.existing == AtTarget::OldFile)
-        std::ofstream(target, std::ios::binary) << OldFile;
+        std::ofstream(target, std::ios::binary) << OldContent;
     if (c.existing == AtTarget::Folder)
         fs::create_directory(target);
     const auto before = snapshot(folder.path());
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Failed to Save Stream"},
         FailureCase{"WriteFailsInALaterPiece", "names.rtf", AtTarget::OldFile, 200000,
                     "Failed to Save Stream"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace korvellin

@@ -19,7 +19,8 @@ QString clippedText(const QWidget& control)
 {
     const QFontMetrics metrics = control.fontMetrics();
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        const int flags = label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const int flags = static_cast<int>(label->alignment().toInt()) |
+                          (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect needed = metrics.boundingRect(label->rect(), flags, label->text());
         return label->rect().contains(needed) ? QString() : label->text();
     }

@@ -98,11 +98,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no extension") << "names" << "names.rtf";
-        QTest::newRow("rtf extension") << "names.rtf" << "names.rtf";
-        QTest::newRow("upper case extension") << "NAMES.RTF" << "NAMES.RTF.rtf";
-        QTest::newRow(".rtf inside the name") << "names.rtf.txt" << "names.rtf.txt";
-        QTest::newRow(".rtf in a folder") << "old.rtf.d/names" << "old.rtf.d/names";
+        QTest::newRow("no extension") << "names"
+                                      << "names.rtf";
+        QTest::newRow("rtf extension") << "names.rtf"
+                                       << "names.rtf";
+        QTest::newRow("upper case extension") << "NAMES.RTF"
+                                              << "NAMES.RTF.rtf";
+        QTest::newRow(".rtf inside the name") << "names.rtf.txt"
+                                              << "names.rtf.txt";
+        QTest::newRow(".rtf in a folder") << "old.rtf.d/names"
+                                          << "old.rtf.d/names";
     }
 
     void saveWritesTheSheetUnderTheRtfName()
@@ -162,7 +167,8 @@ private slots:
         LaterMessageBox question([&](QMessageBox& box) {
             box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        ModalAnswer answer([&](QDialog& dialog) { chooseFile(dialog, folder_->filePath("names")); });
+        ModalAnswer answer(
+            [&](QDialog& dialog) { chooseFile(dialog, folder_->filePath("names")); });
         driver.click("SpeedButton5");
 
         QVERIFY(question.text.contains("names.rtf"));
