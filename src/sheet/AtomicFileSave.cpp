@@ -1,33 +1,94 @@
 #include "AtomicFileSave.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvellin {
 
-SheetError cannotCreateFile(const QString& path)
+namespace {
+
+QString systemReason(int error)
 {
-    return {QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path))};
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-SheetError failedToSaveStream()
+QString reasonOf(const QFileDevice& file)
 {
-    return {QStringLiteral("Failed to Save Stream")};
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
 }
 
-std::optional<SheetError> saveFileAtomically(const QString& path, const DeviceWriter& write)
+// Flushes Qt's buffer and syncs the temporary file, then checks that the file on
+// disk holds every byte written. Qt 6.4's commit() can report success after its
+// own final flush failed, so nothing of that is left for commit() to do.
+std::optional<QString> syncToDisk(QSaveFile& file)
+{
+    // A disk that fills up takes part of the buffer and refuses only the next
+    // write, which is the one that says why: a failed flush is tried once more.
+    if (!file.flush())
+        file.flush();
+    if (file.error() != QFileDevice::NoError)
+        return reasonOf(file);
+    if (::fsync(file.handle()) != 0)
+        return systemReason(errno);
+    struct stat written {};
+    if (::fstat(file.handle(), &written) != 0)
+        return systemReason(errno);
+    if (written.st_size != file.pos())
+        return systemReason(ENOSPC);
+    return std::nullopt;
+}
+
+// Makes the rename itself durable. A file system that cannot sync a folder says
+// EINVAL; the rename is then as safe as that file system allows.
+std::optional<QString> syncFolder(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (synced != 0 && error != EINVAL)
+        return systemReason(error);
+    return std::nullopt;
+}
+
+} // namespace
+
+SaveMessages rtfSaveMessages(const QString& path)
+{
+    return {QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("Failed to Save Stream")};
+}
+
+std::optional<SheetError> saveFileAtomically(const QString& path, const DeviceWriter& write,
+                                             const SaveMessages& messages)
 {
     // Without the direct-write fallback (off by default) QSaveFile never writes
     // into the target itself, even where it cannot make a temporary file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return cannotCreateFile(path);
-    if (auto error = write(file)) {
+        return SheetError{messages.cannotCreate, reasonOf(file)};
+    const auto fail = [&](const QString& reason) {
         file.cancelWriting();
-        return error;
-    }
+        return SheetError{messages.cannotWrite, reason};
+    };
+    if (!write(file))
+        return fail(reasonOf(file));
+    if (const auto reason = syncToDisk(file))
+        return fail(*reason);
     if (!file.commit())
-        return failedToSaveStream();
+        return SheetError{messages.cannotWrite, reasonOf(file)};
+    if (const auto reason = syncFolder(path))
+        return SheetError{messages.cannotWrite, *reason};
     return std::nullopt;
 }
 

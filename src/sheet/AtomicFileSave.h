@@ -2,27 +2,37 @@
 
 #include "SheetError.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
 class QIODevice;
-class QString;
 
 namespace korvellin {
 
-// Writes the whole of a file's new content to the device it is given, or says why not.
-using DeviceWriter = std::function<std::optional<SheetError>(QIODevice& device)>;
+// Writes the whole of a file's new content to the device it is given; false when
+// the device did not take all of it (the device's error then tells why).
+using DeviceWriter = std::function<bool(QIODevice& device)>;
+
+// What a failed save says: when the file cannot be made, and when its content
+// does not all reach the disk.
+struct SaveMessages {
+    QString cannotCreate;
+    QString cannotWrite;
+};
 
 // Creates or replaces the file at path with what write puts out. The content goes
 // to a temporary file in the same folder, which is renamed over the target only
-// once everything is written, so after any failure an existing file is exactly
-// as it was and no partial file is left behind. Errors: "Cannot create file <path>"
-// when the file cannot be opened, "Failed to Save Stream" when writing or the
-// final rename fails, or whatever write reported.
-[[nodiscard]] std::optional<SheetError> saveFileAtomically(const QString& path,
-                                                           const DeviceWriter& write);
+// once every byte is known to be on the disk, and the folder is synced after the
+// rename; so after any failure, a full disk or a power cut, an existing file is
+// exactly as it was and no partial file is left behind. Errors carry the
+// system's reason.
+[[nodiscard]] std::optional<SheetError>
+saveFileAtomically(const QString& path, const DeviceWriter& write, const SaveMessages& messages);
 
-SheetError cannotCreateFile(const QString& path);
-SheetError failedToSaveStream();
+// The messages of the sheet's own save: "Cannot create file <path>" and
+// "Failed to Save Stream".
+SaveMessages rtfSaveMessages(const QString& path);
 
 } // namespace korvellin

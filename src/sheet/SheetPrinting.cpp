@@ -1,7 +1,10 @@
 #include "SheetPrinting.h"
 
+#include "AtomicFileSave.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -11,28 +14,25 @@ namespace korvellin {
 
 namespace {
 
-SheetError cannotStartPrinting()
-{
-    return {QStringLiteral("Cannot start printing on the chosen printer")};
-}
+const QString CannotStartPrinting = QStringLiteral("Cannot start printing on the chosen printer");
+const QString PrintingFailed = QStringLiteral("Printing failed");
 
-SheetError printingFailed()
-{
-    return {QStringLiteral("Printing failed")};
-}
-
-// A copy laid out for the printer: measured with its fonts at its resolution, with
+// A copy laid out for the device: measured with its fonts at its resolution, with
 // pages exactly the size of its paint rect, and no margin of the document's own.
-std::unique_ptr<QTextDocument> layOutForPrinter(const QTextDocument& document, QPrinter& printer)
+std::unique_ptr<QTextDocument> layOutFor(const QTextDocument& document, QPagedPaintDevice& device)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&printer);
+    copy->documentLayout()->setPaintDevice(&device);
     copy->setDocumentMargin(0);
-    copy->setPageSize(QSizeF(printer.width(), printer.height()));
+    copy->setPageSize(QSizeF(device.width(), device.height()));
     return copy;
 }
 
-// Draws the part of the laid-out document that falls on the given page.
+// Draws the lines that the layout placed on the given page. The layout draws every
+// line that touches the clip, and a page's last line ends exactly where the next
+// page's first begins; the painter's clip hides such a neighbour but a PDF would
+// still hold its text. So the clip stops a device pixel short of either edge,
+// which no line of the page's own is thin enough to miss.
 void paintPage(QPainter& painter, const QTextDocument& document, int page)
 {
     const QSizeF pageSize = document.pageSize();
@@ -41,11 +41,51 @@ void paintPage(QPainter& painter, const QTextDocument& document, int page)
     painter.translate(0, -view.top());
     painter.setClipRect(view);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
+    context.clip = view.adjusted(0, 1, 0, -1);
     // The sheet never sets a colour: its text is the window text colour, black on paper.
     context.palette.setColor(QPalette::Text, Qt::black);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+std::optional<SheetError> paintSheet(const QTextDocument& document, QPagedPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return SheetError{CannotStartPrinting, {}};
+    const std::unique_ptr<QTextDocument> laidOut = layOutFor(document, device);
+    const int pages = laidOut->pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return SheetError{PrintingFailed, {}};
+        }
+        paintPage(painter, *laidOut, page);
+    }
+    if (!painter.end())
+        return SheetError{PrintingFailed, {}};
+    return std::nullopt;
+}
+
+bool printsToPdfFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+// The printer's PDF output writes straight into the named file and never says
+// whether the bytes arrived; the same PDF written to a device can be checked.
+std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QPrinter& printer)
+{
+    const auto writePdf = [&](QIODevice& device) {
+        QPdfWriter writer(&device);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setCreator(printer.creator());
+        return !paintSheet(document, writer);
+    };
+    return saveFileAtomically(printer.outputFileName(), writePdf,
+                              {CannotStartPrinting, PrintingFailed});
 }
 
 } // namespace
@@ -53,20 +93,12 @@ void paintPage(QPainter& painter, const QTextDocument& document, int page)
 std::optional<SheetError> printSheet(const QTextDocument& document, QPrinter& printer)
 {
     printer.setDocName(QString());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return cannotStartPrinting();
-    const std::unique_ptr<QTextDocument> laidOut = layOutForPrinter(document, printer);
-    const int pages = laidOut->pageCount();
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer.newPage()) {
-            painter.end();
-            return printingFailed();
-        }
-        paintPage(painter, *laidOut, page);
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return printingFailed();
+    if (printsToPdfFile(printer))
+        return printToPdfFile(document, printer);
+    if (auto error = paintSheet(document, printer))
+        return error;
+    if (printer.printerState() == QPrinter::Error)
+        return SheetError{PrintingFailed, {}};
     return std::nullopt;
 }
 

@@ -10,18 +10,23 @@ namespace korvellin {
 std::optional<SheetError> saveSheetAsRtf(const SheetContent& content, const QString& path)
 {
     return saveFileAtomically(
-        path, [&content](QIODevice& device) { return writeSheetAsRtf(content, device); });
+        path, [&content](QIODevice& device) { return writeSheetAsRtf(content, device); },
+        rtfSaveMessages(path));
 }
 
-std::optional<SheetError> writeSheetAsRtf(const SheetContent& content, QIODevice& device)
+bool writeSheetAsRtf(const SheetContent& content, QIODevice& device)
 {
-    const bool written = writeRtf(content, [&device](std::string_view piece) {
-        const auto size = static_cast<qint64>(piece.size());
-        return device.write(piece.data(), size) == size;
+    return writeRtf(content, [&device](std::string_view piece) {
+        // A disk that fills up takes part of a piece first and refuses only the
+        // next write, which is the one that tells why.
+        while (!piece.empty()) {
+            const qint64 taken = device.write(piece.data(), static_cast<qint64>(piece.size()));
+            if (taken <= 0)
+                return false;
+            piece.remove_prefix(static_cast<std::size_t>(taken));
+        }
+        return true;
     });
-    if (!written)
-        return failedToSaveStream();
-    return std::nullopt;
 }
 
 } // namespace korvellin

@@ -14,13 +14,12 @@ class QString;
 namespace korvellin {
 
 // Creates or replaces the file at path with the content as RTF, atomically (see
-// saveFileAtomically for the guarantees and the messages).
+// saveFileAtomically for the guarantees and rtfSaveMessages for the messages).
 [[nodiscard]] std::optional<SheetError> saveSheetAsRtf(const SheetContent& content,
                                                        const QString& path);
 
-// Writes the content as RTF to an open device; "Failed to Save Stream" when the
-// device takes less than it is given.
-[[nodiscard]] std::optional<SheetError> writeSheetAsRtf(const SheetContent& content,
-                                                        QIODevice& device);
+// Writes the content as RTF to an open device; false when the device takes less
+// than it is given.
+[[nodiscard]] bool writeSheetAsRtf(const SheetContent& content, QIODevice& device);
 
 } // namespace korvellin

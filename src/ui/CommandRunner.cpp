@@ -15,10 +15,10 @@ void CommandRunner::run(const std::function<void()>& command) const
     try {
         command();
     } catch (const std::exception& error) {
-        report_(QString::fromLocal8Bit(error.what()));
+        report_(QString::fromLocal8Bit(error.what()), {});
     } catch (...) {
         // Nothing may cross the event loop, not even an exception without a message.
-        report_(QStringLiteral("The command failed for an unknown reason."));
+        report_(QStringLiteral("The command failed for an unknown reason."), {});
     }
 }
 

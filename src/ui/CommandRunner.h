@@ -2,30 +2,21 @@
 
 // Runs the program's commands. Qt cannot carry an exception through its event
 // loop, so every command goes through run(): an exception that escapes a command
-// abandons the rest of it, its message goes to the error report, and the program
-// carries on with the next event.
+// (one nobody expected: a command reports its own failures itself) abandons the
+// rest of it, its message goes to the error report, and the program carries on
+// with the next event.
 
 #include <QAction>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace korvellin::ui {
 
-// Thrown by a command that cannot finish, with the message the user is shown.
-class CommandFailure : public std::runtime_error {
-public:
-    explicit CommandFailure(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
-};
-
 class CommandRunner {
 public:
-    using ErrorReport = std::function<void(const QString& message)>;
+    using ErrorReport = std::function<void(const QString& message, const QString& reason)>;
 
     explicit CommandRunner(ErrorReport report);
 

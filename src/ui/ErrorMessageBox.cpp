@@ -5,10 +5,12 @@
 
 namespace korvellin::ui {
 
-void showErrorMessageBox(const QString& message)
+void showErrorMessageBox(const QString& message, const QString& reason)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          message);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setInformativeText(reason);
+    box.exec();
 }
 
 } // namespace korvellin::ui

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "BusyCursor.h"
 #include "ErrorMessageBox.h"
 #include "GenerationRun.h"
 #include "Pictures.h"
@@ -11,6 +12,7 @@
 #include "TfrmAbout.h"
 #include "TfrmConfigure.h"
 #include "TfrmConfirm.h"
+#include "TypedFileName.h"
 #include "WindowFonts.h"
 
 #include <QAction>
@@ -258,22 +260,31 @@ void TForm1::Savenames1Click()
     QFileDialog& dialog = saveDialog();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString chosen = dialog.selectedFiles().value(0);
-    const QString path = QString::fromStdString(withRtfExtension(chosen.toStdString()));
+    const QString path =
+        QString::fromStdString(withRtfExtension(typedFileName(dialog).toStdString()));
     dialog.selectFile(path);
-    // The dialog asked about replacing the name as typed, not the one with ".rtf" added.
-    if (path != chosen && QFileInfo::exists(path) && !confirmReplacing(path))
+    // The dialog itself does not ask: it would ask about the name as typed, not the
+    // one saved, so the question is asked here, once, about the name saved.
+    if (QFileInfo::exists(path) && !confirmReplacing(path))
         return;
-    if (const auto error = saveSheetAsRtf(RichTextSheet(*RichEdit1->document()).content(), path))
-        throw CommandFailure(error->message);
+    const auto error = [&] {
+        const BusyCursor busy;
+        return saveSheetAsRtf(RichTextSheet(*RichEdit1->document()).content(), path);
+    }();
+    if (error)
+        showErrorMessageBox(error->message, error->reason);
 }
 
 void TForm1::SpeedButton4Click()
 {
     if (printerSetupDialog().exec() != QDialog::Accepted)
         return;
-    if (const auto error = printSheet(*RichEdit1->document(), *printer_))
-        throw CommandFailure(error->message);
+    const auto error = [&] {
+        const BusyCursor busy;
+        return printSheet(*RichEdit1->document(), *printer_);
+    }();
+    if (error)
+        showErrorMessageBox(error->message, error->reason);
 }
 
 QFileDialog& TForm1::saveDialog()
@@ -284,6 +295,7 @@ QFileDialog& TForm1::saveDialog()
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         SaveDialog1->setNameFilter(QStringLiteral("Rich Text Files (*.rtf)"));
         SaveDialog1->setSizeGripEnabled(true);
+        SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     }
     return *SaveDialog1;
 }

@@ -1,6 +1,7 @@
 #include "SheetSaving.h"
 
 #include "AtomicFileSave.h"
+#include "FullFileSystem.h"
 #include "RtfWriter.h"
 #include "SheetErrorPrinter.h"
 #include "TempFolder.h"
@@ -20,6 +21,7 @@
 namespace korvellin {
 namespace {
 
+using testing_support::FullFileSystem;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
@@ -83,6 +85,10 @@ SheetContent sheetOfLines(int count)
     return content;
 }
 
+// A name of 259 bytes, ".rtf" included: more than the usual file systems allow.
+const std::string LongNameText = std::string(255, 'n') + ".rtf";
+const char* const LongName = LongNameText.c_str();
+
 const std::string OldContent = "{\\rtf1 the names saved last time, which must survive}";
 
 TEST(SheetSaving, CreatesOrReplacesTheWholeFileWithTheRtf)
@@ -105,6 +111,7 @@ struct FailureCase {
     AtTarget existing;
     std::optional<qint64> deviceFailsAfter; // bytes; none: the device never fails
     const char* message;                    // %1 is the target's full path
+    const char* reason;                     // the system's, as shown beneath the message
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
@@ -133,24 +140,84 @@ TEST_P(SheetSavingFailure, ReportsTheProgramsMessageAndLeavesEverythingAsItWas)
         FailingDevice failing(file, *c.deviceFailsAfter);
         return writeSheetAsRtf(content, failing);
     };
-    const std::optional<SheetError> error = saveFileAtomically(qPath(target), write);
+    const std::optional<SheetError> error =
+        saveFileAtomically(qPath(target), write, rtfSaveMessages(qPath(target)));
 
-    EXPECT_EQ(error, SheetError{QString::fromLatin1(c.message).replace("%1", qPath(target))});
+    EXPECT_EQ(error, (SheetError{QString::fromLatin1(c.message).replace("%1", qPath(target)),
+                                 QString::fromLatin1(c.reason)}));
     EXPECT_EQ(snapshot(folder.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SheetSavingFailure,
-    testing::Values(
-        FailureCase{
-            "FolderMissing", "missing/names.rtf", AtTarget::Nothing, {}, "Cannot create file %1"},
-        FailureCase{"TargetIsAFolder", "names.rtf", AtTarget::Folder, {}, "Cannot create file %1"},
-        FailureCase{"WriteFailsAtOnce", "names.rtf", AtTarget::OldFile, 0, "Failed to Save Stream"},
-        FailureCase{"WriteFailsInTheFirstPiece", "names.rtf", AtTarget::OldFile, 100,
-                    "Failed to Save Stream"},
-        FailureCase{"WriteFailsInALaterPiece", "names.rtf", AtTarget::OldFile, 200000,
-                    "Failed to Save Stream"}),
+    testing::Values(FailureCase{"FolderMissing",
+                                "missing/names.rtf",
+                                AtTarget::Nothing,
+                                {},
+                                "Cannot create file %1",
+                                "No such file or directory"},
+                    FailureCase{"TargetIsAFolder",
+                                "names.rtf",
+                                AtTarget::Folder,
+                                {},
+                                "Cannot create file %1",
+                                "Filename refers to a directory"},
+                    // The temporary file gets a name of its own; only the rename meets the limit.
+                    FailureCase{"NameTooLong",
+                                LongName,
+                                AtTarget::Nothing,
+                                {},
+                                "Failed to Save Stream",
+                                "File name too long"},
+                    // A device that fails says nothing of why; the message still stands.
+                    FailureCase{"WriteFailsAtOnce", "names.rtf", AtTarget::OldFile, 0,
+                                "Failed to Save Stream", ""},
+                    FailureCase{"WriteFailsInTheFirstPiece", "names.rtf", AtTarget::OldFile, 100,
+                                "Failed to Save Stream", ""},
+                    FailureCase{"WriteFailsInALaterPiece", "names.rtf", AtTarget::OldFile, 200000,
+                                "Failed to Save Stream", ""}),
     [](const testing::TestParamInfo<FailureCase>& row) { return row.param.name; });
+
+// A sheet that fits in Qt's write buffer reaches the disk only when the save ends,
+// so the disk's refusal comes at the last moment, after every write succeeded.
+struct FullDiskCase {
+    const char* name;
+    std::size_t freeBytes;
+    int lines;
+};
+
+void PrintTo(const FullDiskCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SheetSavingOnAFullDisk : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(SheetSavingOnAFullDisk, KeepsTheOldFileAndSaysTheDiskIsFull)
+{
+    const FullDiskCase& c = GetParam();
+    const FullFileSystem disk;
+    if (!disk.unavailable().empty())
+        GTEST_SKIP() << "no full file system to save on: " << disk.unavailable();
+    const fs::path target = disk / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    disk.fillLeaving(c.freeBytes);
+    const SheetContent content = sheetOfLines(c.lines);
+    ASSERT_GT(rtfDocument(content).size(), disk.freeBytes()) << "the sheet must not fit";
+    const auto before = snapshot(disk.path());
+
+    EXPECT_EQ(saveSheetAsRtf(content, qPath(target)),
+              (SheetError{"Failed to Save Stream", "No space left on device"}));
+    EXPECT_EQ(snapshot(disk.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullDisk, SheetSavingOnAFullDisk,
+                         testing::Values(FullDiskCase{"NoByteFree", 0, 500},
+                                         FullDiskCase{"AFewKilobytesFree", 8192, 500},
+                                         FullDiskCase{"LongerThanTheBuffer", 8192, 5000}),
+                         [](const testing::TestParamInfo<FullDiskCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 } // namespace
 } // namespace korvellin

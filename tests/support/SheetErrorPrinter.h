@@ -11,6 +11,8 @@ namespace korvellin {
 inline void PrintTo(const SheetError& error, std::ostream* os)
 {
     *os << error.message.toStdString();
+    if (!error.reason.isEmpty())
+        *os << " (" << error.reason.toStdString() << ")";
 }
 
 } // namespace korvellin
