@@ -4,6 +4,7 @@
 
 #include "SheetPrinting.h"
 
+#include "FullFileSystem.h"
 #include "RichTextSheet.h"
 #include "RunCommand.h"
 #include "SheetErrorPrinter.h"
@@ -18,21 +19,51 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace korvellin {
 namespace {
 
+using testing_support::FullFileSystem;
 using testing_support::runCommand;
 using testing_support::shellQuoted;
 using testing_support::TempFolder;
 
 struct Word {
     int page = 0;
-    double left = 0, top = 0, bottom = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
     std::string text;
+};
+
+// A page rendered in grey levels, one byte a pixel, from pdftoppm's PGM.
+struct GreyPage {
+    int width = 0, height = 0;
+    double pixelsPerPoint = 1;
+    std::string pixels;
+
+    bool dark(int x, int y) const
+    {
+        return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]) < 128;
+    }
+
+    // The dark pixels inside a box given in points.
+    int darkIn(double left, double top, double right, double bottom) const
+    {
+        int count = 0;
+        for (int y = std::max(0, static_cast<int>(top * pixelsPerPoint));
+             y < std::min(height, static_cast<int>(bottom * pixelsPerPoint)); ++y)
+            for (int x = std::max(0, static_cast<int>(left * pixelsPerPoint));
+                 x < std::min(width, static_cast<int>(right * pixelsPerPoint)); ++x)
+                count += dark(x, y) ? 1 : 0;
+        return count;
+    }
 };
 
 class SheetPrinting : public testing::Test {
@@ -92,7 +123,7 @@ protected:
         std::vector<Word> found;
         const std::string out = tool("pdftotext -bbox -enc UTF-8", "-");
         const std::regex pattern(
-            R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+            R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
         int page = -1;
         for (auto it = std::sregex_iterator(out.begin(), out.end(), pattern);
              it != std::sregex_iterator(); ++it) {
@@ -100,10 +131,26 @@ protected:
                 ++page;
                 continue;
             }
-            found.push_back(
-                {page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
+            found.push_back({page, std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                             std::stod((*it)[4]), (*it)[5]});
         }
         return found;
+    }
+
+    // The first page as pdftoppm draws it, at 72 pixels per inch: a pixel a point.
+    GreyPage firstPage() const
+    {
+        GreyPage page;
+        const std::string pgm = tool("pdftoppm -gray -r 72 -f 1 -l 1");
+        std::istringstream in(pgm);
+        std::string magic;
+        int maxGrey = 0;
+        in >> magic >> page.width >> page.height >> maxGrey;
+        in.get();
+        EXPECT_EQ(magic, "P5");
+        page.pixels.assign(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(page.pixels.size(), static_cast<std::size_t>(page.width * page.height));
+        return page;
     }
 
     void appendLine(const std::string& text, const TTextAttributes& format)
@@ -117,9 +164,11 @@ protected:
 TEST_F(SheetPrinting, LongSheetFillsPageAfterPageWithItsLinesAndNothingElse)
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < 150; ++i) {
+    // Lines of two sizes, so that page ends fall at uneven places; a few hundred
+    // lines of one size happen to end every page cleanly.
+    for (int i = 0; i < 1000; ++i) {
         lines.push_back("Line " + std::to_string(i) + " of the sheet");
-        sheet.appendLine(lines.back());
+        appendLine(lines.back(), {"Comic Sans MS", i % 3 == 0 ? 16 : 12});
     }
     ASSERT_EQ(printSheet(document, printer), std::nullopt);
 
@@ -140,10 +189,10 @@ TEST_F(SheetPrinting, LongSheetFillsPageAfterPageWithItsLinesAndNothingElse)
     ASSERT_FALSE(placed.empty());
     EXPECT_NEAR(placed.front().left, area.left(), 1.0);
     EXPECT_NEAR(placed.front().top, area.top(), 1.0);
-    const double lineHeight = placed.front().bottom - placed.front().top;
     for (std::size_t i = 1; i < placed.size(); ++i) {
         if (placed[i].page != placed[i - 1].page) {
-            EXPECT_GT(placed[i - 1].bottom + lineHeight, area.bottom())
+            const double nextHeight = placed[i].bottom - placed[i].top;
+            EXPECT_GT(placed[i - 1].bottom + nextHeight, area.bottom())
                 << "page " << placed[i - 1].page;
             EXPECT_NEAR(placed[i].top, area.top(), 1.0);
         }
@@ -196,12 +245,65 @@ TEST_F(SheetPrinting, DethekLinesAreSetInTheDethekFace)
     EXPECT_NE(tool("pdffonts").find("Dethek"), std::string::npos);
 }
 
+// Text that is in the PDF is not yet ink on paper: the page must be dark where the
+// lines are and white everywhere else.
+TEST_F(SheetPrinting, LinesAreInkWhereTheyStand)
+{
+    for (const char* line : {"Thorin Oakenshield", "Dwalin Ironfist", "Balin Stonehelm"})
+        sheet.appendLine(line);
+    ASSERT_EQ(printSheet(document, printer), std::nullopt);
+
+    const GreyPage page = firstPage();
+    ASSERT_GT(page.width, 0);
+    const std::vector<Word> placed = words();
+    ASSERT_EQ(placed.size(), 6u);
+    int inked = 0;
+    for (const Word& word : placed) {
+        const int dark =
+            word.page == 0 ? page.darkIn(word.left, word.top, word.right, word.bottom) : 0;
+        EXPECT_GT(dark, (word.right - word.left) * (word.bottom - word.top) / 20) << word.text;
+        inked += dark;
+    }
+    int everywhere = 0;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x)
+            everywhere += page.dark(x, y) ? 1 : 0;
+    // A glyph's ink may spill a little outside the box pdftotext gives for it.
+    EXPECT_LE(everywhere - inked, inked / 10);
+}
+
 TEST_F(SheetPrinting, PrinterThatCannotStartIsReported)
 {
     printer.setOutputFileName(QString::fromStdString((folder / "missing" / "sheet.pdf").string()));
-    const auto error = printSheet(document, printer);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->message.isEmpty());
+    EXPECT_EQ(
+        printSheet(document, printer),
+        (SheetError{"Cannot start printing on the chosen printer", "No such file or directory"}));
+}
+
+// Printing to a PDF file is saving a file: a full disk leaves the PDF that was
+// there as it was, and no other file beside it.
+TEST_F(SheetPrinting, PdfOnAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const FullFileSystem disk;
+    if (!disk.unavailable().empty())
+        GTEST_SKIP() << "no full file system to print on: " << disk.unavailable();
+    const std::string target = (disk / "sheet.pdf").string();
+    const std::string old = "%PDF-1.4 the sheet printed last time";
+    std::ofstream(target, std::ios::binary) << old;
+    disk.fillLeaving(8192);
+    for (int i = 0; i < 200; ++i)
+        sheet.appendLine("Line " + std::to_string(i) + " of the sheet");
+    printer.setOutputFileName(QString::fromStdString(target));
+
+    EXPECT_EQ(printSheet(document, printer),
+              (SheetError{"Printing failed", "No space left on device"}));
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"filler", "sheet.pdf"}));
 }
 
 } // namespace
