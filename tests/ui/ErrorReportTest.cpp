@@ -26,6 +26,21 @@ public:
     }
 };
 
+// What an error box showed.
+struct Shown {
+    QString title;
+    QString text;
+    QString reason;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+
+    static Shown of(const QMessageBox& box)
+    {
+        return {box.windowTitle(), box.text(), box.informativeText(), box.icon(),
+                box.standardButtons()};
+    }
+};
+
 } // namespace
 
 class ErrorReportTest : public QObject {
@@ -42,38 +57,54 @@ private slots:
         CommandRunner(korvellin::ui::showErrorMessageBox)
             .connect(&failingAction, &failing, &FailingCommand::run);
 
-        QString title;
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        ModalAnswer report([&](QDialog& dialog) {
-            auto& box = static_cast<QMessageBox&>(dialog);
-            title = box.windowTitle();
-            text = box.text();
-            icon = box.icon();
+        Shown shown;
+        ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
+            shown = Shown::of(box);
             box.button(QMessageBox::Ok)->click();
-        });
+        }));
         failingAction.trigger();
 
         QVERIFY(report.dialogWasShown());
-        QCOMPARE(title, QStringLiteral("Korvellin"));
-        QCOMPARE(text, QStringLiteral("The anvil cracked"));
-        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(shown.title, QStringLiteral("Korvellin"));
+        QCOMPARE(shown.text, QStringLiteral("The anvil cracked"));
+        QCOMPARE(shown.reason, QString());
+        QCOMPARE(shown.icon, QMessageBox::Critical);
 
         QCOMPARE(failing.attempts, 1);
         driver.click("SpeedButton1");
         QCOMPARE(driver.sheetLines().size(), 10);
     }
 
+    // The program's words stay the message; the system's reason goes beneath.
+    void reasonIsShownBeneathTheMessage()
+    {
+        Shown shown;
+        ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
+            shown = Shown::of(box);
+            QTest::keyClick(&box, Qt::Key_Return);
+        }));
+        korvellin::ui::showErrorMessageBox(QStringLiteral("Failed to Save Stream"),
+                                           QStringLiteral("No space left on device"));
+
+        QVERIFY(report.dialogWasShown());
+        QCOMPARE(shown.title, QStringLiteral("Korvellin"));
+        QCOMPARE(shown.text, QStringLiteral("Failed to Save Stream"));
+        QCOMPARE(shown.reason, QStringLiteral("No space left on device"));
+        QCOMPARE(shown.icon, QMessageBox::Critical);
+        QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
     void everyKindOfExceptionIsReported()
     {
         QStringList reports;
-        const CommandRunner runner([&](const QString& message) { reports << message; });
+        const CommandRunner runner(
+            [&](const QString& message, const QString& reason) { reports << message + reason; });
         runner.run([] {});
         runner.run([] { throw std::invalid_argument("no such face"); });
         runner.run([] { throw 42; });
-        QCOMPARE(reports.size(), 2);
-        QCOMPARE(reports[0], QStringLiteral("no such face"));
-        QVERIFY(!reports[1].isEmpty());
+        QCOMPARE(reports,
+                 (QStringList{QStringLiteral("no such face"),
+                              QStringLiteral("The command failed for an unknown reason.")}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ApplicationSetup.h"
 #include "ModalAnswer.h"
+#include "RunCommand.h"
 #include "WindowDriver.h"
 
 #include <QAbstractButton>
@@ -7,53 +8,86 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// Answers a message box that opens later in the same command, after another modal
-// dialog has closed: it keeps looking until one is shown.
-class LaterMessageBox {
+// Answers every message box that opens later in the same command, after another
+// modal dialog has closed, and keeps what each one showed.
+class MessageBoxes {
 public:
-    explicit LaterMessageBox(std::function<void(QMessageBox&)> answer)
+    struct Shown {
+        QString title;
+        QString text;
+        QString reason;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+
+    explicit MessageBoxes(std::function<void(QMessageBox&)> answer)
     {
         QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isVisible())
                 return;
-            timer_.stop();
-            text = box->text();
+            shown.push_back({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
+                             box->standardButtons(),
+                             box->defaultButton() ? box->standardButton(box->defaultButton())
+                                                  : QMessageBox::NoButton});
             answer(*box);
+            if (box->isVisible())
+                box->reject();
         });
         timer_.start(10);
     }
 
-    QString text;
+    std::vector<Shown> shown;
 
 private:
     QTimer timer_;
 };
 
-void chooseFile(QDialog& dialog, const QString& path)
+void pressReturn(QMessageBox& box)
 {
-    static_cast<QFileDialog&>(dialog).selectFile(path);
-    dialog.accept();
+    QTest::keyClick(&box, Qt::Key_Return);
 }
 
-// Points the print dialog's printer at a PDF file, as choosing "Print to File" does.
-void printToPdf(QDialog& dialog, const QString& pdf)
+void clickOk(QMessageBox& box)
 {
-    QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
+    box.button(QMessageBox::Ok)->click();
+}
+
+ModalAnswer::Answer chooseFile(const QString& path)
+{
+    return answerTo<QFileDialog>([path](QFileDialog& dialog) {
+        dialog.selectFile(path);
+        // accept() is protected in QFileDialog but public in QDialog.
+        static_cast<QDialog&>(dialog).accept();
+    });
+}
+
+// Points the print dialog's printer at a PDF file, as choosing "Print to File"
+// does, and accepts through done(), which keeps the file chosen.
+ModalAnswer::Answer printToPdf(const QString& pdf, QDialog::DialogCode result)
+{
+    return answerTo<QPrintDialog>([pdf, result](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(pdf);
+        dialog.done(result);
+    });
 }
 
 QByteArray contentsOf(const QString& path)
@@ -119,10 +153,16 @@ private slots:
         driver.click("SpeedButton1");
         const QString firstName = driver.sheetLines().first();
 
-        ModalAnswer answer([&](QDialog& dialog) { chooseFile(dialog, folder_->filePath(typed)); });
+        QStringList filters;
+        ModalAnswer answer(answerTo<QFileDialog>([&](QFileDialog& dialog) {
+            filters = dialog.nameFilters();
+            dialog.selectFile(folder_->filePath(typed));
+            static_cast<QDialog&>(dialog).accept();
+        }));
         driver.click("SpeedButton5");
 
         QVERIFY(answer.dialogWasShown());
+        QCOMPARE(filters, QStringList{"Rich Text Files (*.rtf)"});
         const QByteArray rtf = contentsOf(folder_->filePath(saved));
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.contains(firstName.toUtf8()));
@@ -130,11 +170,27 @@ private slots:
 
         // The next save offers the name just used, ".rtf" and all.
         QString offered;
-        ModalAnswer again([&](QDialog& dialog) {
-            offered = static_cast<QFileDialog&>(dialog).selectedFiles().value(0);
-        });
+        ModalAnswer again(answerTo<QFileDialog>(
+            [&](QFileDialog& dialog) { offered = dialog.selectedFiles().value(0); }));
         driver.trigger("Savenames1");
         QCOMPARE(offered, folder_->filePath(saved));
+    }
+
+    // Qt's own dialog would read a name holding a double quote as a list of names.
+    void nameIsTakenAsTyped()
+    {
+        WindowDriver driver;
+        driver.click("SpeedButton1");
+        const QString typed = QStringLiteral("quote'single\"double");
+        ModalAnswer answer(answerTo<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(folder_->path());
+            auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(field);
+            field->setText(typed);
+            static_cast<QDialog&>(dialog).accept();
+        }));
+        driver.click("SpeedButton5");
+        QCOMPARE(filesIn(folder_->path()), QStringList{typed + ".rtf"});
     }
 
     void cancelWritesNothing()
@@ -148,49 +204,111 @@ private slots:
         QCOMPARE(driver.sheetLines().size(), 10);
     }
 
-    // The file dialog asked only about "names"; replacing "names.rtf" is asked here.
-    void addedExtensionAsksBeforeReplacing_data()
+    // One question, always the same, about the name that is saved, whichever of
+    // the names exists; and Return keeps the file.
+    void replacingAsksOnceAboutTheSavedName_data()
     {
-        QTest::addColumn<bool>("replace");
-        QTest::newRow("yes replaces") << true;
-        QTest::newRow("no keeps the file") << false;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("typed name exists, .rtf added") << "names"
+                                                       << "names"
+                                                       << "names.rtf" << false;
+        QTest::newRow("name with .rtf added exists") << "names"
+                                                     << "names.rtf"
+                                                     << "names.rtf" << true;
+        QTest::newRow("typed name with .rtf exists") << "names.rtf"
+                                                     << "names.rtf"
+                                                     << "names.rtf" << true;
+        QTest::newRow("upper case name exists, .rtf added") << "NAMES.RTF"
+                                                            << "NAMES.RTF"
+                                                            << "NAMES.RTF.rtf" << false;
+        QTest::newRow("upper case name with .rtf added exists") << "NAMES.RTF"
+                                                                << "NAMES.RTF.rtf"
+                                                                << "NAMES.RTF.rtf" << true;
     }
 
-    void addedExtensionAsksBeforeReplacing()
+    void replacingAsksOnceAboutTheSavedName()
     {
-        QFETCH(bool, replace);
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(QString, saved);
+        QFETCH(bool, asked);
+        writeFile(folder_->filePath(existing), "precious");
+        WindowDriver driver;
+        driver.click("SpeedButton1");
+
+        MessageBoxes questions(pressReturn);
+        ModalAnswer answer(chooseFile(folder_->filePath(typed)));
+        driver.click("SpeedButton5");
+
+        QCOMPARE(contentsOf(folder_->filePath(existing)), QByteArray("precious"));
+        if (!asked) {
+            QCOMPARE(questions.shown.size(), 0u);
+            QVERIFY(contentsOf(folder_->filePath(saved)).startsWith("{\\rtf1"));
+            return;
+        }
+        QCOMPARE(questions.shown.size(), 1u);
+        const MessageBoxes::Shown& question = questions.shown.front();
+        QCOMPARE(question.title, QStringLiteral("Korvellin"));
+        QCOMPARE(question.text, saved + " already exists.\nDo you want to replace it?");
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(filesIn(folder_->path()), QStringList{existing});
+    }
+
+    void yesReplacesTheFile()
+    {
         const QString existing = folder_->filePath("names.rtf");
         writeFile(existing, "precious");
         WindowDriver driver;
         driver.click("SpeedButton1");
-
-        LaterMessageBox question([&](QMessageBox& box) {
-            box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-        });
-        ModalAnswer answer(
-            [&](QDialog& dialog) { chooseFile(dialog, folder_->filePath("names")); });
+        MessageBoxes questions([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        ModalAnswer answer(chooseFile(existing));
         driver.click("SpeedButton5");
+        QCOMPARE(questions.shown.size(), 1u);
+        QVERIFY(contentsOf(existing).startsWith("{\\rtf1"));
+    }
 
-        QVERIFY(question.text.contains("names.rtf"));
-        QCOMPARE(contentsOf(existing).startsWith("{\\rtf1"), replace);
-        if (!replace)
-            QCOMPARE(contentsOf(existing), QByteArray("precious"));
+    void failedSaveIsReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
+        const QString tooLong(255, QLatin1Char('n'));
+        QTest::newRow("missing folder") << "missing/names.rtf"
+                                        << "Cannot create file %1"
+                                        << "No such file or directory";
+        QTest::newRow("259-byte name") << tooLong << "Failed to Save Stream"
+                                       << "File name too long";
     }
 
     void failedSaveIsReportedAndChangesNothing()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
         WindowDriver driver;
         driver.click("SpeedButton1");
         const QStringList lines = driver.sheetLines();
-        const QString target = folder_->filePath("missing/names.rtf");
+        const QString target = folder_->filePath(typed);
 
-        LaterMessageBox report([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
-        ModalAnswer answer([&](QDialog& dialog) { chooseFile(dialog, target); });
+        MessageBoxes report(clickOk);
+        ModalAnswer answer(chooseFile(target));
         driver.click("SpeedButton5");
 
-        QCOMPARE(report.text, QStringLiteral("Cannot create file %1").arg(target));
+        QCOMPARE(report.shown.size(), 1u);
+        const MessageBoxes::Shown& shown = report.shown.front();
+        QCOMPARE(shown.title, QStringLiteral("Korvellin"));
+        QCOMPARE(shown.text, message.contains("%1")
+                                 ? message.arg(target.endsWith(".rtf") ? target : target + ".rtf")
+                                 : message);
+        QCOMPARE(shown.reason, reason);
+        QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(driver.sheetLines(), lines);
-        QVERIFY(!QFile::exists(target));
+        QVERIFY(QDir(folder_->path()).isEmpty());
         driver.click("SpeedButton1");
         QCOMPARE(driver.sheetLines().size(), 10);
     }
@@ -202,34 +320,52 @@ private slots:
         QTest::newRow("menu entry") << true;
     }
 
+    // What the sheet holds, including what the user typed, is what comes out.
     void printButtonAndMenuEntryPrintTheSheet()
     {
         QFETCH(bool, fromMenu);
         WindowDriver driver;
         driver.click("SpeedButton1");
+        QTextCursor cursor = driver.sheet().textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("Typed by hand"));
         const QString pdf = folder_->filePath("sheet.pdf");
 
-        ModalAnswer answer([&](QDialog& dialog) {
-            printToPdf(dialog, pdf);
-            // Accepting through done() keeps the file chosen above.
-            dialog.done(QDialog::Accepted);
-        });
+        ModalAnswer answer(printToPdf(pdf, QDialog::Accepted));
         if (fromMenu)
             driver.trigger("Printnames1");
         else
             driver.click("SpeedButton4");
 
         QVERIFY(answer.dialogWasShown());
-        QVERIFY(contentsOf(pdf).startsWith("%PDF"));
+        const auto text = korvellin::testing_support::runCommand(
+            "pdftotext -enc UTF-8 " + korvellin::testing_support::shellQuoted(pdf.toStdString()) +
+            " -");
+        QCOMPARE(text.status, 0);
+        QStringList printed = QString::fromStdString(text.out).split('\n', Qt::SkipEmptyParts);
+        printed.removeAll(QStringLiteral("\f"));
+        QStringList expected = driver.sheetLines();
+        expected.removeAll(QString());
+        QCOMPARE(printed, expected);
+    }
+
+    void failedPrintIsReported()
+    {
+        WindowDriver driver;
+        MessageBoxes report(clickOk);
+        ModalAnswer answer(printToPdf(folder_->filePath("missing/sheet.pdf"), QDialog::Accepted));
+        driver.click("SpeedButton4");
+        QCOMPARE(report.shown.size(), 1u);
+        QCOMPARE(report.shown.front().text,
+                 QStringLiteral("Cannot start printing on the chosen printer"));
+        QCOMPARE(report.shown.front().reason, QStringLiteral("No such file or directory"));
+        QVERIFY(QDir(folder_->path()).isEmpty());
     }
 
     void cancelledPrintPrintsNothing()
     {
         WindowDriver driver;
-        ModalAnswer answer([&](QDialog& dialog) {
-            printToPdf(dialog, folder_->filePath("sheet.pdf"));
-            dialog.reject();
-        });
+        ModalAnswer answer(printToPdf(folder_->filePath("sheet.pdf"), QDialog::Rejected));
         driver.click("SpeedButton4");
         QVERIFY(answer.dialogWasShown());
         QVERIFY(QDir(folder_->path()).isEmpty());

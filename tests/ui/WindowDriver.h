@@ -6,9 +6,10 @@
 
 #include "TForm1.h"
 
+#include <QDialog>
 #include <QObject>
+#include <QTest>
 
-class QDialog;
 class QTextEdit;
 
 class WindowDriver {
@@ -24,6 +25,19 @@ public:
 
     QTextEdit& sheet();
     QDialog& dialog(const char* name);
+
+    // The window's dialog of that name as the kind the test expects; a test
+    // failure and null when it is missing or of another kind.
+    template <class Dialog> Dialog* dialog(const char* name)
+    {
+        auto* found = qobject_cast<Dialog*>(find<QDialog>(name));
+        if (!found)
+            QTest::qFail(qPrintable(QStringLiteral("the window has no %1 named %2")
+                                        .arg(QLatin1String(Dialog::staticMetaObject.className()),
+                                             QLatin1String(name))),
+                         __FILE__, __LINE__);
+        return found;
+    }
     QStringList sheetLines();
     void trigger(const char* actionName);
     void click(const char* buttonName);
