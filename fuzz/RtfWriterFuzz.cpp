@@ -110,6 +110,8 @@ public:
                 check(depth_ > 0, "unbalanced closing brace", start);
                 if (depth_ == fontTableDepth_)
                     fontTableDepth_ = 0;
+                if (depth_ == styleSheetDepth_)
+                    styleSheetDepth_ = 0;
                 if (--depth_ == 0)
                     check(at_ == rtf_.size(), "text after the document's group", at_);
             } else if (c == '\\') {
@@ -161,12 +163,16 @@ private:
         if (at_ < rtf_.size() && rtf_[at_] == ' ')
             ++at_;
         static const std::set<std::string> known{
-            "rtf", "ansi", "ansicpg", "deff", "fonttbl", "f",    "fnil", "fcharset",
-            "uc",  "pard", "plain",   "fs",   "par",     "line", "tab",  "u"};
+            "rtf",  "ansi",  "ansicpg", "deff", "fonttbl", "f",   "fnil", "fcharset",  "uc",
+            "pard", "plain", "fs",      "par",  "line",    "tab", "u",    "stylesheet"};
         check(known.contains(word), "unknown control word", start);
         const int value = number.empty() || number == "-" ? 0 : std::stoi(number);
 
-        if (word == "fonttbl") {
+        if (word == "stylesheet") {
+            styleSheetDepth_ = depth_;
+        } else if (inStyleSheet()) {
+            // The style's own format describes the base format, not the text.
+        } else if (word == "fonttbl") {
             fontTableDepth_ = depth_;
         } else if (word == "f" && inFontTable()) {
             check(value == static_cast<int>(fonts_.size()), "font numbers out of order", start);
@@ -189,6 +195,7 @@ private:
     }
 
     bool inFontTable() const { return fontTableDepth_ > 0; }
+    bool inStyleSheet() const { return styleSheetDepth_ > 0; }
 
     void unicodeUnit(char32_t unit, std::size_t start)
     {
@@ -212,6 +219,8 @@ private:
     {
         check(pendingHigh_ == 0, "high surrogate not followed by a low one", start);
         check(fromUnicode || c < 0x80 || c == ParagraphMark, "non-ASCII written raw", start);
+        if (inStyleSheet())
+            return; // a style's name
         if (inFontTable()) {
             check(!fonts_.empty(), "font table text outside an entry", start);
             if (c == ';' && rtf_[start] == ';')
@@ -227,6 +236,7 @@ private:
     std::size_t at_ = 0;
     int depth_ = 0;
     int fontTableDepth_ = 0;
+    int styleSheetDepth_ = 0;
     std::vector<std::u32string> fonts_;
     int face_ = -1;
     int halfPoints_ = 0;

@@ -13,7 +13,7 @@ build_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
-    unrtf poppler-utils
+    unrtf poppler-utils libreoffice-writer-nogui
     xvfb x11-utils time file
     desktop-file-utils appstream lintian dpkg-dev
 )

@@ -57,6 +57,11 @@ bool writeDocument(const SheetContent& content, std::string& pending, const RtfS
     const RtfFontTable fonts(content);
     pending += "{\\rtf1\\ansi\\ansicpg1252\\deff0";
     fonts.write(pending);
+    // The base format as the default paragraph style, so that a reader gives it to
+    // text without a format of its own: the empty line after the last \par.
+    pending += "{\\stylesheet{\\f0\\fs";
+    pending += std::to_string(halfPoints(baseFormat().Size));
+    pending += " Normal;}}";
     pending += "\n\\uc1\\pard\\plain\n";
 
     FormatState format(fonts);

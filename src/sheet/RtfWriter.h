@@ -1,7 +1,8 @@
 #pragma once
 
 // Writes a sheet's content as a Rich Text Format document: the ANSI header, a font
-// table with every face used, then every paragraph in order, each run with its
+// table with every face used, a style sheet whose Normal style is the base format,
+// then every paragraph in order, each run with its
 // face and its size, and each paragraph mark with its own format so that an empty
 // line keeps its size. The text is escaped so that it reads back exactly and can
 // never be taken for RTF markup. Time and memory are linear in the content.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 namespace korvellin {
 namespace {
 
@@ -15,7 +18,15 @@ protected:
 };
 
 using SheetKinds = testing::Types<PlainHolder, RichHolder>;
-TYPED_TEST_SUITE(NameSheetTest, SheetKinds);
+
+// Each kind of sheet by its class's name, rather than the holder's full type.
+struct SheetKindName {
+    template <class Holder> static std::string GetName(int)
+    {
+        return std::is_same_v<Holder, PlainHolder> ? "PlainSheet" : "RichTextSheet";
+    }
+};
+TYPED_TEST_SUITE(NameSheetTest, SheetKinds, SheetKindName);
 
 const TTextAttributes Dethek16{"dethek", 16};
 

@@ -8,6 +8,10 @@
 // are checked), and drops escaped characters from face names in the font table.
 // The texts below therefore use single spaces, and a paragraph end and a line break
 // both read back as '\n'.
+//
+// LibreOffice Writer, run headless, reads the same files as a word processor
+// does: it converts them to flat OpenDocument, whose paragraphs libreoffice/
+// paragraphs.py lists with each run's face and size resolved through the styles.
 
 #include "GenerationRun.h"
 #include "PlainSheet.h"
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -199,6 +204,69 @@ TEST_F(RtfReadBack, EveryParagraphKeepsItsTextFaceAndSize)
     EXPECT_NE(std::find(read.begin(), read.end(),
                         ReadRun{"dethek", 16, sheet.content()[2].text() + "\n"}),
               read.end());
+}
+
+// Each paragraph as LibreOffice reads it: its runs, or for an empty one a single
+// run without text in the format the paragraph shows.
+using ReadParagraphs = std::vector<std::vector<ReadRun>>;
+
+ReadParagraphs readByLibreOffice(const TempFolder& folder, const SheetContent& content)
+{
+    const auto file = folder / "sheet.rtf";
+    std::ofstream(file, std::ios::binary) << rtfDocument(content);
+    // A profile of its own, so that no running office or earlier test is involved.
+    const auto converted = runCommand(
+        "soffice -env:UserInstallation=file://" + (folder / "profile").string() +
+        " --headless --convert-to fodt --outdir " + shellQuoted((folder / "out").string()) + " " +
+        shellQuoted(file.string()) + " 2>&1");
+    EXPECT_EQ(converted.status, 0) << converted.out;
+    const auto listed = runCommand("python3 " + shellQuoted(KORVELLIN_LIBREOFFICE_READER) + " " +
+                                   shellQuoted((folder / "out" / "sheet.fodt").string()) + " 2>&1");
+    EXPECT_EQ(listed.status, 0) << listed.out;
+
+    ReadParagraphs paragraphs;
+    std::istringstream lines(listed.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::size_t number = 0;
+        ReadRun run;
+        std::string size;
+        fields >> number;
+        fields.get();
+        std::getline(fields, run.face, '\t');
+        std::getline(fields, size, '\t');
+        std::getline(fields, run.text);
+        run.size = size == "None" ? 0 : std::stoi(size);
+        paragraphs.resize(std::max(paragraphs.size(), number + 1));
+        auto& runs = paragraphs[number];
+        if (!runs.empty() && runs.back() == ReadRun{run.face, run.size, runs.back().text})
+            runs.back().text += run.text;
+        else
+            runs.push_back(run);
+    }
+    return paragraphs;
+}
+
+// A sheet with every option on, its last line empty: every line, the empty ones
+// included, keeps its face and size in a word processor.
+TEST_F(RtfReadBack, LibreOfficeReadsEveryLineWithItsFaceAndSize)
+{
+    PlainSheet sheet;
+    RandomSource random(11);
+    GenerationRun::run(sheet, {TGender::Female, true, true}, random);
+    const SheetContent content = sheet.content();
+    ASSERT_EQ(content.size(), 20u);
+    ASSERT_TRUE(content.back().runs.empty());
+
+    ReadParagraphs expected;
+    for (const SheetParagraph& paragraph : content) {
+        auto& runs = expected.emplace_back();
+        for (const SheetRun& run : paragraph.runs)
+            appendRead(runs, run.format.Name, run.format.Size, run.text);
+        if (runs.empty())
+            runs.push_back({paragraph.markFormat.Name, paragraph.markFormat.Size, ""});
+    }
+    EXPECT_EQ(readByLibreOffice(folder, content), expected);
 }
 
 } // namespace

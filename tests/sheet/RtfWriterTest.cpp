@@ -84,6 +84,8 @@ TEST(RtfWriter, EmptySheetIsAWholeDocumentWithOnlyTheBaseFont)
     const std::string document = rtfDocument({});
     EXPECT_TRUE(document.starts_with("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl"));
     EXPECT_EQ(fontTableOf(document), "{\\fonttbl{\\f0\\fnil\\fcharset0 Comic Sans MS;}}");
+    // The base format is the Normal style, which readers give to the last, empty line.
+    EXPECT_NE(document.find("}}{\\stylesheet{\\f0\\fs24 Normal;}}\n"), std::string::npos);
     EXPECT_EQ(bodyOf(document), "}");
 }
 

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Prints each paragraph of a flat OpenDocument text (.fodt) as LibreOffice holds
+it: one line per run, "paragraph<TAB>face<TAB>size in points<TAB>text", with a
+paragraph's face and size resolved through its styles, their parents and the
+default style. An empty paragraph is one run without text, in its own format."""
+
+import sys
+import xml.etree.ElementTree as ET
+
+NS = {
+    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+    "style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
+    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+    "fo": "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
+}
+
+
+def q(prefix, name):
+    return "{%s}%s" % (NS[prefix], name)
+
+
+def main(path):
+    root = ET.parse(path).getroot()
+    styles = {}
+    defaults = {}
+    for element in root.iter():
+        if element.tag == q("style", "style"):
+            styles[(element.get(q("style", "family")), element.get(q("style", "name")))] = element
+        elif element.tag == q("style", "default-style"):
+            defaults[element.get(q("style", "family"))] = element
+
+    def own(element, attribute):
+        props = element.find("style:text-properties", NS)
+        return None if props is None else props.get(attribute)
+
+    def lookup(family, name, attribute):
+        while name is not None:
+            element = styles.get((family, name))
+            if element is None:
+                break
+            value = own(element, attribute)
+            if value is not None:
+                return value
+            name = element.get(q("style", "parent-style-name"))
+        default = defaults.get(family)
+        return None if default is None else own(default, attribute)
+
+    def paragraph_format(name):
+        return (lookup("paragraph", name, q("style", "font-name")),
+                lookup("paragraph", name, q("fo", "font-size")))
+
+    def text_of(element):
+        out = element.text or ""
+        for child in element:
+            if child.tag == q("text", "s"):
+                out += " " * int(child.get(q("text", "c"), "1"))
+            elif child.tag == q("text", "tab"):
+                out += "\t"
+            elif child.tag == q("text", "line-break"):
+                out += "\n"
+            elif child.tag != q("text", "span"):
+                out += text_of(child)
+            out += child.tail or ""
+        return out
+
+    body = root.find("office:body/office:text", NS)
+    for number, paragraph in enumerate(body.iter(q("text", "p"))):
+        face, size = paragraph_format(paragraph.get(q("text", "style-name")))
+        runs = []
+        if paragraph.text:
+            runs.append((face, size, paragraph.text))
+        for child in paragraph:
+            if child.tag == q("text", "span"):
+                span = styles.get(("text", child.get(q("text", "style-name"))))
+                span_face = None if span is None else own(span, q("style", "font-name"))
+                span_size = None if span is None else own(span, q("fo", "font-size"))
+                runs.append((span_face or face, span_size or size, text_of(child)))
+            else:
+                wrapper = ET.Element("p")
+                wrapper.append(child)
+                runs.append((face, size, text_of(wrapper)))
+                continue  # the tail went along with the child
+            if child.tail:
+                runs.append((face, size, child.tail))
+        if not runs:
+            runs.append((face, size, ""))
+        for run_face, run_size, text in runs:
+            points = run_size[:-2] if run_size and run_size.endswith("pt") else run_size
+            print("%d\t%s\t%s\t%s" % (number, run_face, points, text.replace("\n", "\\n")))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
