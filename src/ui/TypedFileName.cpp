@@ -8,11 +8,10 @@ namespace korvellin::ui {
 
 QString typedFileName(const QFileDialog& dialog)
 {
-    const QString selected = dialog.selectedFiles().value(0);
     // The name field of Qt's own dialog; a native dialog has none.
     const auto* field = dialog.findChild<const QLineEdit*>("fileNameEdit");
     if (!field || !field->text().contains(u'"'))
-        return selected;
+        return dialog.selectedFiles().value(0);
     return QDir::cleanPath(dialog.directory().absoluteFilePath(field->text()));
 }
 
