@@ -2,8 +2,7 @@
 // to HTML. The RTF timing starts from the QTextDocument, as saving does: reading
 // the document's content is part of it.
 
-#include "GenerationRun.h"
-#include "NameComposer.h"
+#include "GeneratedSheet.h"
 #include "RichTextSheet.h"
 #include "RtfWriter.h"
 
@@ -11,32 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
-
 namespace korvellin {
 namespace {
-
-// A sheet of the given number of lines, written as generation runs write it with
-// every option on: name, secret name, Dethek line, blank line.
-QTextDocument& sheetOfLines(int lines)
-{
-    static std::map<int, std::unique_ptr<QTextDocument>> made;
-    std::unique_ptr<QTextDocument>& document = made[lines];
-    if (!document) {
-        document = std::make_unique<QTextDocument>();
-        RichTextSheet sheet(*document);
-        RandomSource random(1);
-        NameComposer composer(random);
-        const TGenerationOptions options{TGender::Male, true, true};
-        TNameEntry entry;
-        for (int line = 0; line < lines; line += 4) {
-            composer.composeEntry(entry, options);
-            GenerationRun::appendEntry(sheet, entry, options);
-        }
-    }
-    return *document;
-}
 
 void setCounters(benchmark::State& state, std::size_t bytes)
 {
