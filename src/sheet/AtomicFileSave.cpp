@@ -40,8 +40,9 @@ std::optional<QString> syncToDisk(QSaveFile& file)
     struct stat written {};
     if (::fstat(file.handle(), &written) != 0)
         return systemReason(errno);
+    // Bytes lost on the way with no error to tell why.
     if (written.st_size != file.pos())
-        return systemReason(ENOSPC);
+        return QString();
     return std::nullopt;
 }
 

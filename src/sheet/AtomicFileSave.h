@@ -24,10 +24,11 @@ struct SaveMessages {
 
 // Creates or replaces the file at path with what write puts out. The content goes
 // to a temporary file in the same folder, which is renamed over the target only
-// once every byte is known to be on the disk, and the folder is synced after the
-// rename; so after any failure, a full disk or a power cut, an existing file is
-// exactly as it was and no partial file is left behind. Errors carry the
-// system's reason.
+// once every byte is known to be on the disk; so after a failure (a full disk, a
+// name too long) an existing file is exactly as it was and no partial file is
+// left behind. Then the folder is synced, so that a power cut cannot undo the
+// rename; should that last step fail, the new file is whole but the save is
+// still reported. Errors carry the system's reason where it gave one.
 [[nodiscard]] std::optional<SheetError>
 saveFileAtomically(const QString& path, const DeviceWriter& write, const SaveMessages& messages);
 
