@@ -1,5 +1,6 @@
 #include "AtomicFileSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -7,12 +8,13 @@ namespace korvellin {
 
 SheetError cannotCreateFile(const QString& path)
 {
-    return {QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path))};
+    return {QCoreApplication::translate("korvellin::SheetError", "Cannot create file %1")
+                .arg(QDir::toNativeSeparators(path))};
 }
 
 SheetError failedToSaveStream()
 {
-    return {QStringLiteral("Failed to Save Stream")};
+    return {QCoreApplication::translate("korvellin::SheetError", "Failed to Save Stream")};
 }
 
 std::optional<SheetError> saveFileAtomically(const QString& path, const DeviceWriter& write)

@@ -1,6 +1,7 @@
 #include "SheetPrinting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -13,12 +14,13 @@ namespace {
 
 SheetError cannotStartPrinting()
 {
-    return {QStringLiteral("Cannot start printing on the chosen printer")};
+    return {QCoreApplication::translate("korvellin::SheetError",
+                                        "Cannot start printing on the chosen printer")};
 }
 
 SheetError printingFailed()
 {
-    return {QStringLiteral("Printing failed")};
+    return {QCoreApplication::translate("korvellin::SheetError", "Printing failed")};
 }
 
 // A copy laid out for the printer: measured with its fonts at its resolution, with
