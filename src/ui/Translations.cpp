@@ -39,15 +39,19 @@ void installCatalog(const QStringList& languages, const QString& catalog, const 
 
 } // namespace
 
-void installTranslations()
+void installTranslations(const QStringList& languages)
 {
     QCoreApplication* application = QCoreApplication::instance();
     // A translator removes itself from the application when it is deleted.
     qDeleteAll(application->findChildren<QTranslator*>(TranslatorName, Qt::FindDirectChildrenOnly));
-    const QStringList languages = QLocale::system().uiLanguages();
     installCatalog(languages, QStringLiteral("korvellin"), QStringLiteral(":/i18n"));
     installCatalog(languages, QStringLiteral("qtbase"),
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void installTranslations()
+{
+    installTranslations(QLocale::system().uiLanguages());
 }
 
 } // namespace korvellin::ui
