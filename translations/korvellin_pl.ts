@@ -94,6 +94,7 @@
     </message>
     <message>
         <source>Fille</source>
+        <extracomment>The File menu; &quot;Fille&quot; is how the English has always spelt it.</extracomment>
         <translation>Plik</translation>
     </message>
     <message>
@@ -111,6 +112,7 @@
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
+        <extracomment>%1 is the name of the file.</extracomment>
         <translation>Plik %1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
@@ -119,6 +121,7 @@ Czy chcesz go zastąpić?</translation>
     <name>korvellin::ui::TfrmAbout</name>
     <message>
         <source>Program first published at %1</source>
+        <extracomment>%1 is the address of the web site.</extracomment>
         <translation>Program po raz pierwszy opublikowano na stronie %1</translation>
     </message>
     <message>
@@ -127,6 +130,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>by</source>
+        <extracomment>Between the program&apos;s name and its author&apos;s, each on a line of its own.</extracomment>
         <translation>autorstwa</translation>
     </message>
     <message>
@@ -146,6 +150,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>  Options   </source>
+        <extracomment>Keep the spaces around the word: the design pads the title with them.</extracomment>
         <translation>  Opcje   </translation>
     </message>
     <message>

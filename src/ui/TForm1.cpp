@@ -112,6 +112,7 @@ void TForm1::createActions()
 
 void TForm1::createMenu()
 {
+    //: The File menu; "Fille" is how the English has always spelt it.
     Fille1 = menuBar()->addMenu(tr("Fille"));
     Fille1->setObjectName("Fille1");
     Fille1->addAction(Generatenames1);
@@ -303,6 +304,7 @@ QPrintDialog& TForm1::printerSetupDialog()
 
 bool TForm1::confirmReplacing(const QString& path)
 {
+    //: %1 is the name of the file.
     const QString question =
         tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
     return QMessageBox::question(this, QStringLiteral("Korvellin"), question,

@@ -17,6 +17,7 @@ namespace {
 QString firstPublished()
 {
     const QString webSite = QStringLiteral(KORVELLIN_WEBSITE);
+    //: %1 is the address of the web site.
     return webSite.isEmpty() ? QString()
                              : TfrmAbout::tr("Program first published at %1").arg(webSite);
 }
@@ -43,6 +44,7 @@ void TfrmAbout::createTitleBlock()
     Label1->setFont(dethekFont(10));
     Label2 =
         place(centredLabel("Label2", QStringLiteral("(Korvellin)"), {}, this), {224, 32, 297, 17});
+    //: Between the program's name and its author's, each on a line of its own.
     Label3 = place(centredLabel("Label3", tr("by"), {}, this), {224, 48, 297, 17});
     Label4 = place(centredLabel("Label4", QStringLiteral(KORVELLIN_AUTHOR), {.points = 10}, this),
                    {224, 64, 297, 17});

@@ -32,6 +32,7 @@ TfrmConfigure::TfrmConfigure(QWidget* parent)
 
 void TfrmConfigure::createOptions()
 {
+    //: Keep the spaces around the word: the design pads the title with them.
     GroupBox1 = place(new QGroupBox(tr("  Options   "), this), {8, 8, 257, 81});
     GroupBox1->setObjectName("GroupBox1");
     RadioButton1 =
