@@ -167,7 +167,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Show translation in Dethek</source>
-        <translation>In Dethek-Runen anzeigen</translation>
+        <translation>Auch in Dethek-Runen anzeigen</translation>
     </message>
     <message>
         <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
