@@ -10,7 +10,8 @@ namespace korvellin::ui {
 // For each of the two catalogs on its own, installs the first of the languages
 // (tags, most preferred first) that the catalog has. English is the language the
 // texts are written in, so reaching it ends the search: "en:de" stays English.
-// Replaces the catalogs installed before. Must run before any window is built,
+// Replaces the catalogs installed before. Needs the application object, and must
+// run before any window is built,
 // since widgets take their texts when they are made.
 void installTranslations(const QStringList& languages);
 
