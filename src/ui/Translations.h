@@ -11,8 +11,7 @@ namespace korvellin::ui {
 // (tags, most preferred first) that the catalog has. English is the language the
 // texts are written in, so reaching it ends the search: "en:de" stays English.
 // Replaces the catalogs installed before. Needs the application object, and must
-// run before any window is built,
-// since widgets take their texts when they are made.
+// run before any window is built, since widgets take their texts when made.
 void installTranslations(const QStringList& languages);
 
 // For the user's languages, as QLocale::system().uiLanguages() gives them (it
