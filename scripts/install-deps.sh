@@ -7,6 +7,7 @@ set -euo pipefail
 build_packages=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools
     python3 python3-fonttools python3-munkres
     fonts-comic-neue
 )
@@ -14,6 +15,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     unrtf poppler-utils libreoffice-writer-nogui
+    qt6-translations-l10n
     xvfb x11-utils time file
     desktop-file-utils appstream lintian dpkg-dev
 )

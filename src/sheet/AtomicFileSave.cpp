@@ -1,5 +1,6 @@
 #include "AtomicFileSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -66,8 +67,9 @@ std::optional<QString> syncFolder(const QString& path)
 
 SaveMessages rtfSaveMessages(const QString& path)
 {
-    return {QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("Failed to Save Stream")};
+    return {QCoreApplication::translate("korvellin::SheetError", "Cannot create file %1")
+                .arg(QDir::toNativeSeparators(path)),
+            QCoreApplication::translate("korvellin::SheetError", "Failed to Save Stream")};
 }
 
 std::optional<SheetError> saveFileAtomically(const QString& path, const DeviceWriter& write,

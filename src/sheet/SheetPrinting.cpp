@@ -3,6 +3,7 @@
 #include "AtomicFileSave.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -18,8 +19,17 @@ namespace korvellin {
 
 namespace {
 
-const QString CannotStartPrinting = QStringLiteral("Cannot start printing on the chosen printer");
-const QString PrintingFailed = QStringLiteral("Printing failed");
+// Looked up when a message is shown, so it reads in the user's language.
+QString cannotStartPrinting()
+{
+    return QCoreApplication::translate("korvellin::SheetError",
+                                       "Cannot start printing on the chosen printer");
+}
+
+QString printingFailed()
+{
+    return QCoreApplication::translate("korvellin::SheetError", "Printing failed");
+}
 
 // A copy laid out for the device: measured with its fonts at its resolution, as
 // wide as its paint rect, and with no margin of the document's own. Qt's own
@@ -79,20 +89,20 @@ std::optional<SheetError> paintSheet(const QTextDocument& document, QPagedPaintD
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return SheetError{CannotStartPrinting, {}};
+        return SheetError{cannotStartPrinting(), {}};
     const std::unique_ptr<QTextDocument> laidOut = layOutFor(document, device);
     const auto pageHeight = static_cast<qreal>(device.height());
     const std::vector<qreal> starts = pageStarts(*laidOut, pageHeight);
     for (std::size_t page = 0; page < starts.size(); ++page) {
         if (page > 0 && !device.newPage()) {
             painter.end();
-            return SheetError{PrintingFailed, {}};
+            return SheetError{printingFailed(), {}};
         }
         const qreal end = page + 1 < starts.size() ? starts[page + 1] : starts[page] + pageHeight;
         paintPage(painter, *laidOut, starts[page], std::min(end, starts[page] + pageHeight));
     }
     if (!painter.end())
-        return SheetError{PrintingFailed, {}};
+        return SheetError{printingFailed(), {}};
     return std::nullopt;
 }
 
@@ -114,7 +124,7 @@ std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QP
         return !paintSheet(document, writer);
     };
     return saveFileAtomically(printer.outputFileName(), writePdf,
-                              {CannotStartPrinting, PrintingFailed});
+                              {cannotStartPrinting(), printingFailed()});
 }
 
 } // namespace
@@ -127,7 +137,7 @@ std::optional<SheetError> printSheet(const QTextDocument& document, QPrinter& pr
     if (auto error = paintSheet(document, printer))
         return error;
     if (printer.printerState() == QPrinter::Error)
-        return SheetError{PrintingFailed, {}};
+        return SheetError{printingFailed(), {}};
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "CommandRunner.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <utility>
 
@@ -18,7 +20,9 @@ void CommandRunner::run(const std::function<void()>& command) const
         report_(QString::fromLocal8Bit(error.what()), {});
     } catch (...) {
         // Nothing may cross the event loop, not even an exception without a message.
-        report_(QStringLiteral("The command failed for an unknown reason."), {});
+        report_(QCoreApplication::translate("korvellin::ui::CommandRunner",
+                                            "The command failed for an unknown reason."),
+                {});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Pictures.h"
 #include "WindowFonts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -57,7 +58,9 @@ QFrame* bevel(const char* name, BevelShape shape, QWidget* parent)
 
 QPushButton* okButton(const char* name, QWidget* parent)
 {
-    QPushButton* button = stockButton(name, QStringLiteral("OK"), QStringLiteral("ok"), parent);
+    QPushButton* button =
+        stockButton(name, QCoreApplication::translate("korvellin::ui::StockButton", "OK"),
+                    QStringLiteral("ok"), parent);
     button->setDefault(true);
     connectToDialog(button, &QDialog::accept, parent);
     return button;
@@ -66,7 +69,8 @@ QPushButton* okButton(const char* name, QWidget* parent)
 QPushButton* cancelButton(const char* name, QWidget* parent)
 {
     QPushButton* button =
-        stockButton(name, QStringLiteral("Cancel"), QStringLiteral("cancel"), parent);
+        stockButton(name, QCoreApplication::translate("korvellin::ui::StockButton", "Cancel"),
+                    QStringLiteral("cancel"), parent);
     connectToDialog(button, &QDialog::reject, parent);
     return button;
 }

@@ -41,8 +41,10 @@ constexpr int ToolButtonTop = 2;
 constexpr int ExitGapWidth = 12;
 constexpr QSize DesignSheetArea{663, 565};
 
-const char* const ClearMessage = "Please confirm that you wish to clear the current list of names";
-const char* const ExitMessage = "Please confirm that you wish to exit the program";
+const char* const ClearMessage = QT_TRANSLATE_NOOP(
+    "korvellin::ui::TForm1", "Please confirm that you wish to clear the current list of names");
+const char* const ExitMessage =
+    QT_TRANSLATE_NOOP("korvellin::ui::TForm1", "Please confirm that you wish to exit the program");
 
 QAction* addSeparator(QMenu* menu, const char* name)
 {
@@ -87,13 +89,14 @@ QAction* TForm1::newAction(const char* name, const QString& caption, const QStri
 
 void TForm1::createActions()
 {
-    Generatenames1 = newAction("Generatenames1", "Generate names", "Generate names", "generate");
-    Configure1 = newAction("Configure1", "Configure...", "Configure program", "configure");
-    Clearnames1 = newAction("Clearnames1", "Clear names", "Erase names", "erase");
-    Savenames1 = newAction("Savenames1", "Save names...", "Save names", "save");
-    Printnames1 = newAction("Printnames1", "Print names...");
-    Exit1 = newAction("Exit1", "Exit", "Exit the program", "exit");
-    About1 = newAction("About1", "About...");
+    Generatenames1 =
+        newAction("Generatenames1", tr("Generate names"), tr("Generate names"), "generate");
+    Configure1 = newAction("Configure1", tr("Configure..."), tr("Configure program"), "configure");
+    Clearnames1 = newAction("Clearnames1", tr("Clear names"), tr("Erase names"), "erase");
+    Savenames1 = newAction("Savenames1", tr("Save names..."), tr("Save names"), "save");
+    Printnames1 = newAction("Printnames1", tr("Print names..."));
+    Exit1 = newAction("Exit1", tr("Exit"), tr("Exit the program"), "exit");
+    About1 = newAction("About1", tr("About..."));
 
     const std::pair<QAction*, void (TForm1::*)()> handlers[] = {
         {Generatenames1, &TForm1::Generatenames1Click},
@@ -111,7 +114,8 @@ void TForm1::createActions()
 
 void TForm1::createMenu()
 {
-    Fille1 = menuBar()->addMenu(QStringLiteral("Fille"));
+    //: The File menu; "Fille" is how the English has always spelt it.
+    Fille1 = menuBar()->addMenu(tr("Fille"));
     Fille1->setObjectName("Fille1");
     Fille1->addAction(Generatenames1);
     N1 = addSeparator(Fille1, "N1");
@@ -121,7 +125,7 @@ void TForm1::createMenu()
     N3 = addSeparator(Fille1, "N3");
     Fille1->addAction(Exit1);
 
-    Help1 = menuBar()->addMenu(QStringLiteral("Help"));
+    Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
     Help1->addAction(About1);
 }
@@ -164,7 +168,7 @@ void TForm1::createToolBar()
     SpeedButton1 = addToolButton("SpeedButton1", Generatenames1);
     SpeedButton2 = addToolButton("SpeedButton2", Configure1);
     SpeedButton3 = addToolButton("SpeedButton3", Clearnames1);
-    SpeedButton4 = addToolButton("SpeedButton4", QStringLiteral("Print names"));
+    SpeedButton4 = addToolButton("SpeedButton4", tr("Print names"));
     SpeedButton4->setIcon(pictureIcon(QStringLiteral("print")));
     commands_.connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     SpeedButton5 = addToolButton("SpeedButton5", Savenames1);
@@ -248,7 +252,7 @@ void TForm1::Configure1Click()
 
 void TForm1::Clearnames1Click()
 {
-    if (!frmConfirm->confirm(ClearMessage))
+    if (!frmConfirm->confirm(tr(ClearMessage)))
         return;
     RichTextSheet sheet(*RichEdit1->document());
     sheet.clear();
@@ -293,7 +297,7 @@ QFileDialog& TForm1::saveDialog()
         SaveDialog1 = new QFileDialog(this);
         SaveDialog1->setObjectName("SaveDialog1");
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-        SaveDialog1->setNameFilter(QStringLiteral("Rich Text Files (*.rtf)"));
+        SaveDialog1->setNameFilter(tr("Rich Text Files (*.rtf)"));
         SaveDialog1->setSizeGripEnabled(true);
         SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
     }
@@ -312,8 +316,9 @@ QPrintDialog& TForm1::printerSetupDialog()
 
 bool TForm1::confirmReplacing(const QString& path)
 {
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QFileInfo(path).fileName());
+    //: %1 is the name of the file.
+    const QString question =
+        tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
     return QMessageBox::question(this, QStringLiteral("Korvellin"), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
@@ -322,7 +327,7 @@ bool TForm1::confirmReplacing(const QString& path)
 // Closing the main window ends the program, as its close box does.
 void TForm1::Exit1Click()
 {
-    if (frmConfirm->confirm(ExitMessage))
+    if (frmConfirm->confirm(tr(ExitMessage)))
         close();
 }
 

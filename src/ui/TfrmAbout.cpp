@@ -17,13 +17,15 @@ namespace {
 QString firstPublished()
 {
     const QString webSite = QStringLiteral(KORVELLIN_WEBSITE);
-    return webSite.isEmpty() ? QString() : QStringLiteral("Program first published at ") + webSite;
+    //: %1 is the address of the web site.
+    return webSite.isEmpty() ? QString()
+                             : TfrmAbout::tr("Program first published at %1").arg(webSite);
 }
 
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* parent)
-    : DesignedDialog(QStringLiteral("About the program"), {535, 316}, parent)
+    : DesignedDialog(tr("About the program"), {535, 316}, parent)
 {
     setObjectName("frmAbout");
     Image1 =
@@ -42,7 +44,8 @@ void TfrmAbout::createTitleBlock()
     Label1->setFont(dethekFont(10));
     Label2 =
         place(centredLabel("Label2", QStringLiteral("(Korvellin)"), {}, this), {224, 32, 297, 17});
-    Label3 = place(centredLabel("Label3", QStringLiteral("by"), {}, this), {224, 48, 297, 17});
+    //: Between the program's name and its author's, each on a line of its own.
+    Label3 = place(centredLabel("Label3", tr("by"), {}, this), {224, 48, 297, 17});
     Label4 = place(centredLabel("Label4", QStringLiteral(KORVELLIN_AUTHOR), {.points = 10}, this),
                    {224, 64, 297, 17});
     Label5 =
@@ -57,18 +60,18 @@ void TfrmAbout::createSecretNamesText()
 {
     Bevel3 = place(bevel("Bevel3", BevelShape::Raised, this), {216, 152, 313, 121});
     Label9 = place(centredLabel("Label9",
-                                QStringLiteral("Ostrevane maintained that all dwarves have a "
-                                               "secret name that they disclose only to others of "
-                                               "the same race.   It is common for them to call "
-                                               "others by this secret name when people of a "
-                                               "different race are out of earshot."),
+                                tr("Ostrevane maintained that all dwarves have a "
+                                   "secret name that they disclose only to others of "
+                                   "the same race.   It is common for them to call "
+                                   "others by this secret name when people of a "
+                                   "different race are out of earshot."),
                                 {.wordWrap = true}, this),
                    {224, 160, 297, 57});
     Label10 = place(centredLabel("Label10",
-                                 QStringLiteral("This program, therefore,  includes a facility "
-                                                "which allows this secret name to be generated "
-                                                "and displayed in Dethek   After all, who am I to "
-                                                "argue with such a man."),
+                                 tr("This program, therefore,  includes a facility "
+                                    "which allows this secret name to be generated "
+                                    "and displayed in Dethek   After all, who am I to "
+                                    "argue with such a man."),
                                  {.wordWrap = true}, this),
                     {224, 224, 297, 41});
 }

@@ -22,7 +22,7 @@ template <class Button> Button* optionButton(const char* name, const QString& te
 } // namespace
 
 TfrmConfigure::TfrmConfigure(QWidget* parent)
-    : DesignedDialog(QStringLiteral("Configuration"), {272, 198}, parent)
+    : DesignedDialog(tr("Configuration"), {272, 198}, parent)
 {
     setObjectName("frmConfigure");
     createOptions();
@@ -32,16 +32,18 @@ TfrmConfigure::TfrmConfigure(QWidget* parent)
 
 void TfrmConfigure::createOptions()
 {
-    GroupBox1 = place(new QGroupBox(QStringLiteral("  Options   "), this), {8, 8, 257, 81});
+    //: Keep the spaces around the word: the design pads the title with them.
+    GroupBox1 = place(new QGroupBox(tr("  Options   "), this), {8, 8, 257, 81});
     GroupBox1->setObjectName("GroupBox1");
     RadioButton1 =
-        place(optionButton<QRadioButton>("RadioButton1", "Male", GroupBox1), {16, 24, 49, 17});
-    RadioButton2 =
-        place(optionButton<QRadioButton>("RadioButton2", "Female", GroupBox1), {16, 48, 65, 17});
-    CheckBox1 = place(optionButton<QCheckBox>("CheckBox1", "Generate secret names", GroupBox1),
+        place(optionButton<QRadioButton>("RadioButton1", tr("Male"), GroupBox1), {16, 24, 49, 17});
+    RadioButton2 = place(optionButton<QRadioButton>("RadioButton2", tr("Female"), GroupBox1),
+                         {16, 48, 65, 17});
+    CheckBox1 = place(optionButton<QCheckBox>("CheckBox1", tr("Generate secret names"), GroupBox1),
                       {104, 24, 129, 17});
-    CheckBox2 = place(optionButton<QCheckBox>("CheckBox2", "Show translation in Dethek", GroupBox1),
-                      {104, 48, 145, 17});
+    CheckBox2 =
+        place(optionButton<QCheckBox>("CheckBox2", tr("Show translation in Dethek"), GroupBox1),
+              {104, 48, 145, 17});
 
     RadioButton1->setChecked(true);
     CheckBox2->setEnabled(false);
@@ -51,10 +53,10 @@ void TfrmConfigure::createOptions()
 void TfrmConfigure::createNotice()
 {
     Label1 = place(centredLabel("Label1",
-                                QStringLiteral("In order to see the secret name in Dethek, you "
-                                               "must have the font installed on your computer.   "
-                                               "This font is included with the standard "
-                                               "distribution of this program"),
+                                tr("In order to see the secret name in Dethek, you "
+                                   "must have the font installed on your computer.   "
+                                   "This font is included with the standard "
+                                   "distribution of this program"),
                                 {.points = 10, .colour = Qt::red, .wordWrap = true}, this),
                    {8, 96, 257, 73});
 }

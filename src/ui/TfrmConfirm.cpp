@@ -21,21 +21,21 @@ SvgPicture* picture(const char* name, const QString& pictureName, QWidget* paren
 } // namespace
 
 TfrmConfirm::TfrmConfirm(QWidget* parent)
-    : DesignedDialog(QStringLiteral("Confirmation required ..."), {304, 184}, parent)
+    : DesignedDialog(tr("Confirmation required ..."), {304, 184}, parent)
 {
     setObjectName("frmConfirm");
     Bevel1 = place(bevel("Bevel1", BevelShape::Sunken, this), {8, 8, 289, 137});
     Image2 = place(picture("Image2", QStringLiteral("confirm"), this), {16, 16, 32, 32});
     Image1 = place(picture("Image1", QStringLiteral("korvellin"), this), {256, 16, 32, 32});
-    Label1 = place(centredLabel("Label1", QStringLiteral("Confirmation of this action is required"),
+    Label1 = place(centredLabel("Label1", tr("Confirmation of this action is required"),
                                 {.points = 10, .wordWrap = true}, this),
                    {56, 16, 193, 41});
     Label2 = place(centredLabel("Label2",
-                                QStringLiteral("Please confirm that you wish to clear the current "
-                                               "list of names"),
+                                tr("Please confirm that you wish to clear the current "
+                                   "list of names"),
                                 {.wordWrap = true}, this),
                    {16, 72, 273, 33});
-    Label3 = place(centredLabel("Label3", QStringLiteral("Any unsaved data will be lost"),
+    Label3 = place(centredLabel("Label3", tr("Any unsaved data will be lost"),
                                 {.points = 10, .colour = Qt::red}, this),
                    {16, 112, 273, 17});
     BitBtn1 = place(okButton("BitBtn1", this), {8, 152, 75, 25});

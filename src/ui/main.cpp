@@ -1,5 +1,6 @@
 #include "ApplicationSetup.h"
 #include "TForm1.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    korvellin::ui::installTranslations();
     korvellin::ui::setUpApplication();
     korvellin::ui::TForm1 form1;
     form1.show();

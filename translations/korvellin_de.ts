@@ -1,0 +1,196 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>korvellin::SheetError</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Failed to Save Stream</source>
+        <translation>Die Daten konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on the chosen printer</source>
+        <translation>Der Druck auf dem gewählten Drucker kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Der Druck ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::CommandRunner</name>
+    <message>
+        <source>The command failed for an unknown reason.</source>
+        <translation>Der Befehl ist aus unbekanntem Grund fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::StockButton</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TForm1</name>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Bitte bestätigen Sie, dass Sie die aktuelle Namensliste löschen möchten</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Bitte bestätigen Sie, dass Sie das Programm beenden möchten</translation>
+    </message>
+    <message>
+        <source>Generate names</source>
+        <translation>Namen erzeugen</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Einstellungen&#xa0;…</translation>
+    </message>
+    <message>
+        <source>Configure program</source>
+        <translation>Programm einrichten</translation>
+    </message>
+    <message>
+        <source>Clear names</source>
+        <translation>Namen löschen</translation>
+    </message>
+    <message>
+        <source>Erase names</source>
+        <translation>Namen ausradieren</translation>
+    </message>
+    <message>
+        <source>Save names...</source>
+        <translation>Namen speichern&#xa0;…</translation>
+    </message>
+    <message>
+        <source>Save names</source>
+        <translation>Namen speichern</translation>
+    </message>
+    <message>
+        <source>Print names...</source>
+        <translation>Namen drucken&#xa0;…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über das Programm&#xa0;…</translation>
+    </message>
+    <message>
+        <source>Fille</source>
+        <extracomment>The File menu; &quot;Fille&quot; is how the English has always spelt it.</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Print names</source>
+        <translation>Namen drucken</translation>
+    </message>
+    <message>
+        <source>Rich Text Files (*.rtf)</source>
+        <translation>Rich-Text-Dateien (*.rtf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>Die Datei %1 existiert bereits.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmAbout</name>
+    <message>
+        <source>Program first published at %1</source>
+        <extracomment>%1 is the address of the web site.</extracomment>
+        <translation>Das Programm erschien zuerst auf %1</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Über das Programm</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <extracomment>Between the program&apos;s name and its author&apos;s, each on a line of its own.</extracomment>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Ostrevane maintained that all dwarves have a secret name that they disclose only to others of the same race.   It is common for them to call others by this secret name when people of a different race are out of earshot.</source>
+        <translation>Ostrevane vertrat die Ansicht, dass jeder Zwerg einen geheimen Namen trägt, den er nur seinesgleichen verrät.   Ist niemand aus einem anderen Volk in Hörweite, reden Zwerge einander gern mit diesem geheimen Namen an.</translation>
+    </message>
+    <message>
+        <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
+        <translation>Deshalb kann dieses Programm auch den geheimen Namen erfinden und ihn in Dethek-Runen anzeigen.   Und wer bin ich schon, einem solchen Mann zu widersprechen?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfigure</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>  Options   </source>
+        <extracomment>Keep the spaces around the word: the design pads the title with them.</extracomment>
+        <translation>  Optionen   </translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Generate secret names</source>
+        <translation>Geheime Namen erzeugen</translation>
+    </message>
+    <message>
+        <source>Show translation in Dethek</source>
+        <translation>Auch in Dethek-Runen anzeigen</translation>
+    </message>
+    <message>
+        <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
+        <translation>Damit der geheime Name in Dethek-Runen erscheint, muss die Schriftart auf Ihrem Computer installiert sein.   Sie gehört zum normalen Lieferumfang dieses Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfirm</name>
+    <message>
+        <source>Confirmation required ...</source>
+        <translation>Bestätigung erforderlich&#xa0;…</translation>
+    </message>
+    <message>
+        <source>Confirmation of this action is required</source>
+        <translation>Diese Aktion muss bestätigt werden</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Bitte bestätigen Sie, dass Sie die aktuelle Namensliste löschen möchten</translation>
+    </message>
+    <message>
+        <source>Any unsaved data will be lost</source>
+        <translation>Nicht gespeicherte Daten gehen verloren</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,196 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>korvellin::SheetError</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>No se puede crear el archivo %1</translation>
+    </message>
+    <message>
+        <source>Failed to Save Stream</source>
+        <translation>No se han podido guardar los datos</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on the chosen printer</source>
+        <translation>No se puede iniciar la impresión en la impresora elegida</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>No se ha podido imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::CommandRunner</name>
+    <message>
+        <source>The command failed for an unknown reason.</source>
+        <translation>La orden ha fallado por un motivo desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::StockButton</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TForm1</name>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Confirme que desea borrar la lista actual de nombres</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Confirme que desea salir del programa</translation>
+    </message>
+    <message>
+        <source>Generate names</source>
+        <translation>Generar nombres</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurar…</translation>
+    </message>
+    <message>
+        <source>Configure program</source>
+        <translation>Configurar el programa</translation>
+    </message>
+    <message>
+        <source>Clear names</source>
+        <translation>Borrar nombres</translation>
+    </message>
+    <message>
+        <source>Erase names</source>
+        <translation>Borrar los nombres</translation>
+    </message>
+    <message>
+        <source>Save names...</source>
+        <translation>Guardar nombres…</translation>
+    </message>
+    <message>
+        <source>Save names</source>
+        <translation>Guardar nombres</translation>
+    </message>
+    <message>
+        <source>Print names...</source>
+        <translation>Imprimir nombres…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de…</translation>
+    </message>
+    <message>
+        <source>Fille</source>
+        <extracomment>The File menu; &quot;Fille&quot; is how the English has always spelt it.</extracomment>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Print names</source>
+        <translation>Imprimir nombres</translation>
+    </message>
+    <message>
+        <source>Rich Text Files (*.rtf)</source>
+        <translation>Archivos de texto enriquecido (*.rtf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmAbout</name>
+    <message>
+        <source>Program first published at %1</source>
+        <extracomment>%1 is the address of the web site.</extracomment>
+        <translation>Programa publicado por primera vez en %1</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>Acerca del programa</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <extracomment>Between the program&apos;s name and its author&apos;s, each on a line of its own.</extracomment>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>Ostrevane maintained that all dwarves have a secret name that they disclose only to others of the same race.   It is common for them to call others by this secret name when people of a different race are out of earshot.</source>
+        <translation>Ostrevane sostenía que todos los enanos tienen un nombre secreto que solo revelan a los de su propia raza.   Cuando no hay nadie de otra raza que pueda oírlos, suelen llamarse entre ellos por ese nombre secreto.</translation>
+    </message>
+    <message>
+        <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
+        <translation>Por eso este programa también puede generar ese nombre secreto y mostrarlo en Dethek.   Al fin y al cabo, ¿quién soy yo para llevarle la contraria a semejante hombre?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfigure</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>  Options   </source>
+        <extracomment>Keep the spaces around the word: the design pads the title with them.</extracomment>
+        <translation>  Opciones   </translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femenino</translation>
+    </message>
+    <message>
+        <source>Generate secret names</source>
+        <translation>Generar nombres secretos</translation>
+    </message>
+    <message>
+        <source>Show translation in Dethek</source>
+        <translation>Mostrar la traducción en Dethek</translation>
+    </message>
+    <message>
+        <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
+        <translation>Para ver el nombre secreto en Dethek, debe tener instalada la fuente en su equipo.   Esta fuente se incluye en la distribución estándar de este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfirm</name>
+    <message>
+        <source>Confirmation required ...</source>
+        <translation>Se requiere confirmación…</translation>
+    </message>
+    <message>
+        <source>Confirmation of this action is required</source>
+        <translation>Esta acción requiere confirmación</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Confirme que desea borrar la lista actual de nombres</translation>
+    </message>
+    <message>
+        <source>Any unsaved data will be lost</source>
+        <translation>Se perderán los datos no guardados</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,196 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>korvellin::SheetError</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Failed to Save Stream</source>
+        <translation>Échec de l’enregistrement des données</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on the chosen printer</source>
+        <translation>Impossible de lancer l’impression sur l’imprimante choisie</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>L’impression a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::CommandRunner</name>
+    <message>
+        <source>The command failed for an unknown reason.</source>
+        <translation>La commande a échoué pour une raison inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::StockButton</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TForm1</name>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Veuillez confirmer que vous souhaitez effacer la liste de noms actuelle</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Veuillez confirmer que vous souhaitez quitter le programme</translation>
+    </message>
+    <message>
+        <source>Generate names</source>
+        <translation>Générer des noms</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurer…</translation>
+    </message>
+    <message>
+        <source>Configure program</source>
+        <translation>Configurer le programme</translation>
+    </message>
+    <message>
+        <source>Clear names</source>
+        <translation>Effacer les noms</translation>
+    </message>
+    <message>
+        <source>Erase names</source>
+        <translation>Gommer les noms</translation>
+    </message>
+    <message>
+        <source>Save names...</source>
+        <translation>Enregistrer les noms…</translation>
+    </message>
+    <message>
+        <source>Save names</source>
+        <translation>Enregistrer les noms</translation>
+    </message>
+    <message>
+        <source>Print names...</source>
+        <translation>Imprimer les noms…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>Fille</source>
+        <extracomment>The File menu; &quot;Fille&quot; is how the English has always spelt it.</extracomment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Print names</source>
+        <translation>Imprimer les noms</translation>
+    </message>
+    <message>
+        <source>Rich Text Files (*.rtf)</source>
+        <translation>Fichiers RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous le remplacer&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmAbout</name>
+    <message>
+        <source>Program first published at %1</source>
+        <extracomment>%1 is the address of the web site.</extracomment>
+        <translation>Programme publié pour la première fois sur %1</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <extracomment>Between the program&apos;s name and its author&apos;s, each on a line of its own.</extracomment>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>Ostrevane maintained that all dwarves have a secret name that they disclose only to others of the same race.   It is common for them to call others by this secret name when people of a different race are out of earshot.</source>
+        <translation>Ostrevane affirmait que tous les nains possèdent un nom secret qu’ils ne révèlent qu’aux membres de leur peuple.   Entre eux, quand aucune oreille étrangère ne traîne, ils aiment s’appeler par ce nom secret.</translation>
+    </message>
+    <message>
+        <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
+        <translation>C’est pourquoi ce programme sait aussi inventer ce nom secret et l’afficher en Dethek.   Après tout, qui suis-je pour contredire un tel homme&#x202f;?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfigure</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>  Options   </source>
+        <extracomment>Keep the spaces around the word: the design pads the title with them.</extracomment>
+        <translation>  Options   </translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculin</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Féminin</translation>
+    </message>
+    <message>
+        <source>Generate secret names</source>
+        <translation>Générer des noms secrets</translation>
+    </message>
+    <message>
+        <source>Show translation in Dethek</source>
+        <translation>Afficher la traduction en Dethek</translation>
+    </message>
+    <message>
+        <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
+        <translation>Pour voir le nom secret en Dethek, la police doit être installée sur votre ordinateur.   Elle est fournie avec la distribution standard de ce programme.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfirm</name>
+    <message>
+        <source>Confirmation required ...</source>
+        <translation>Confirmation requise…</translation>
+    </message>
+    <message>
+        <source>Confirmation of this action is required</source>
+        <translation>Cette action doit être confirmée</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Veuillez confirmer que vous souhaitez effacer la liste de noms actuelle</translation>
+    </message>
+    <message>
+        <source>Any unsaved data will be lost</source>
+        <translation>Les données non enregistrées seront perdues</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,196 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>korvellin::SheetError</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nie można utworzyć pliku %1</translation>
+    </message>
+    <message>
+        <source>Failed to Save Stream</source>
+        <translation>Nie udało się zapisać danych</translation>
+    </message>
+    <message>
+        <source>Cannot start printing on the chosen printer</source>
+        <translation>Nie można rozpocząć drukowania na wybranej drukarce</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Drukowanie nie powiodło się</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::CommandRunner</name>
+    <message>
+        <source>The command failed for an unknown reason.</source>
+        <translation>Polecenie nie powiodło się z nieznanej przyczyny.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::StockButton</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TForm1</name>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Potwierdź, że chcesz wyczyścić bieżącą listę imion</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Potwierdź, że chcesz zamknąć program</translation>
+    </message>
+    <message>
+        <source>Generate names</source>
+        <translation>Generuj imiona</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfiguruj…</translation>
+    </message>
+    <message>
+        <source>Configure program</source>
+        <translation>Konfiguruj program</translation>
+    </message>
+    <message>
+        <source>Clear names</source>
+        <translation>Wyczyść imiona</translation>
+    </message>
+    <message>
+        <source>Erase names</source>
+        <translation>Wymaż imiona</translation>
+    </message>
+    <message>
+        <source>Save names...</source>
+        <translation>Zapisz imiona…</translation>
+    </message>
+    <message>
+        <source>Save names</source>
+        <translation>Zapisz imiona</translation>
+    </message>
+    <message>
+        <source>Print names...</source>
+        <translation>Drukuj imiona…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Exit the program</source>
+        <translation>Zakończ program</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie…</translation>
+    </message>
+    <message>
+        <source>Fille</source>
+        <extracomment>The File menu; &quot;Fille&quot; is how the English has always spelt it.</extracomment>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Print names</source>
+        <translation>Drukuj imiona</translation>
+    </message>
+    <message>
+        <source>Rich Text Files (*.rtf)</source>
+        <translation>Pliki RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmAbout</name>
+    <message>
+        <source>Program first published at %1</source>
+        <extracomment>%1 is the address of the web site.</extracomment>
+        <translation>Program po raz pierwszy opublikowano na stronie %1</translation>
+    </message>
+    <message>
+        <source>About the program</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <extracomment>Between the program&apos;s name and its author&apos;s, each on a line of its own.</extracomment>
+        <translation>autorstwa</translation>
+    </message>
+    <message>
+        <source>Ostrevane maintained that all dwarves have a secret name that they disclose only to others of the same race.   It is common for them to call others by this secret name when people of a different race are out of earshot.</source>
+        <translation>Ostrevane utrzymywał, że każdy krasnolud ma sekretne imię, które wyjawia jedynie przedstawicielom własnej rasy.   Gdy nikt z innej rasy nie może ich usłyszeć, krasnoludy chętnie zwracają się do siebie sekretnymi imionami.</translation>
+    </message>
+    <message>
+        <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
+        <translation>Dlatego ten program potrafi także wygenerować sekretne imię i zapisać je runami Dethek.   Bo kimże ja jestem, by spierać się z takim człowiekiem?</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfigure</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>  Options   </source>
+        <extracomment>Keep the spaces around the word: the design pads the title with them.</extracomment>
+        <translation>  Opcje   </translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Męskie</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Żeńskie</translation>
+    </message>
+    <message>
+        <source>Generate secret names</source>
+        <translation>Generuj sekretne imiona</translation>
+    </message>
+    <message>
+        <source>Show translation in Dethek</source>
+        <translation>Pokaż zapis runami Dethek</translation>
+    </message>
+    <message>
+        <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
+        <translation>Aby zobaczyć sekretne imię zapisane runami Dethek, musisz mieć zainstalowaną na komputerze czcionkę Dethek.   Czcionka ta jest dołączona do standardowej wersji programu.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::TfrmConfirm</name>
+    <message>
+        <source>Confirmation required ...</source>
+        <translation>Wymagane potwierdzenie…</translation>
+    </message>
+    <message>
+        <source>Confirmation of this action is required</source>
+        <translation>Ta czynność wymaga potwierdzenia</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to clear the current list of names</source>
+        <translation>Potwierdź, że chcesz wyczyścić bieżącą listę imion</translation>
+    </message>
+    <message>
+        <source>Any unsaved data will be lost</source>
+        <translation>Niezapisane dane zostaną utracone</translation>
+    </message>
+</context>
+</TS>
