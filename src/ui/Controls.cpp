@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Pictures.h"
+#include "ReadableColours.h"
 #include "WindowFonts.h"
 
 #include <QDialog>
@@ -37,9 +38,11 @@ QLabel* centredLabel(const char* name, const QString& text, LabelLook look, QWid
     label->setWordWrap(look.wordWrap);
     if (look.points != 8)
         label->setFont(windowFont(look.points));
-    if (look.colour.isValid()) {
+    if (look.colour != TextColour::Window) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, look.colour);
+        palette.setColor(QPalette::WindowText, look.colour == TextColour::Warning
+                                                   ? warningColour(palette)
+                                                   : linkColour(palette));
         label->setPalette(palette);
     }
     return label;

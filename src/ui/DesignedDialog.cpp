@@ -1,7 +1,6 @@
 #include "DesignedDialog.h"
 
 #include "ScreenPlacement.h"
-#include "WindowFonts.h"
 
 namespace korvellin::ui {
 
@@ -10,7 +9,6 @@ DesignedDialog::DesignedDialog(const QString& caption, QSize designClientSize, Q
     , geometry_(designClientSize)
 {
     setWindowTitle(caption);
-    setFont(windowFont());
 }
 
 void DesignedDialog::finishDesign()
