@@ -15,7 +15,8 @@ test_packages=(
     clang
     unrtf poppler-utils
     xvfb x11-utils time file
-    desktop-file-utils appstream lintian dpkg-dev
+    desktop-file-utils appstream lintian dpkg-dev devscripts
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 packages=()
