@@ -19,6 +19,10 @@ for candidate in /usr/bin/python3 python3; do
 done
 [ -n "$python" ] || skip "python3-pyatspi is not installed"
 
+# libxkbcommon-x11 reads the X server's key map names with strndup() from buffers
+# without a terminating zero, which strndup() allows and the strict check does not.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+
 work=$(mktemp -d)
 xvfb=""
 cleanup() {
