@@ -1,5 +1,6 @@
 #include "DesignedDialog.h"
 
+#include "AccessibleRoles.h"
 #include "ScreenPlacement.h"
 
 namespace korvellin::ui {
@@ -9,6 +10,7 @@ DesignedDialog::DesignedDialog(const QString& caption, QSize designClientSize, Q
     , geometry_(designClientSize)
 {
     setWindowTitle(caption);
+    provideAccessibleRoles();
 }
 
 void DesignedDialog::finishDesign()

@@ -4,7 +4,6 @@
 #include "SvgPicture.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -20,23 +19,11 @@ SvgPicture* picture(const char* name, const QString& pictureName, QWidget* paren
     return picture;
 }
 
-QAccessibleInterface* alertInterface(const QString& className, QObject* object)
-{
-    if (className != QLatin1String(TfrmConfirm::staticMetaObject.className()))
-        return nullptr;
-    return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::AlertMessage);
-}
-
 } // namespace
 
 TfrmConfirm::TfrmConfirm(QWidget* parent)
     : DesignedDialog(QStringLiteral("Confirmation required ..."), {304, 184}, parent)
 {
-    static const bool alertRoleInstalled = [] {
-        QAccessible::installFactory(alertInterface);
-        return true;
-    }();
-    Q_UNUSED(alertRoleInstalled)
     setObjectName("frmConfirm");
     Bevel1 = place(bevel("Bevel1", BevelShape::Sunken, this), {8, 8, 289, 137});
     Image2 = place(picture("Image2", QStringLiteral("confirm"), this), {16, 16, 32, 32});

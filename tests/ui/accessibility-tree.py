@@ -9,10 +9,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# What a user meets and a screen reader must name; labels are named by their
+# text.
 CONTROL_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
     pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_TEXT,
-    pyatspi.ROLE_IMAGE, pyatspi.ROLE_LABEL,
+    pyatspi.ROLE_IMAGE,
 }
 
 failures = []
@@ -64,13 +66,6 @@ def by_name(root, role, name):
     raise SystemExit(f"FAIL: no {role} named {name!r}")
 
 
-def about_picture_role(about):
-    for node in descendants(about):
-        if node.name == "Portrait of a dwarf":
-            return node.getRole()
-    raise SystemExit("FAIL: the About picture has no name")
-
-
 def press(node, opens_dialog=False):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -91,9 +86,7 @@ def press(node, opens_dialog=False):
 
 def check_names(root, where):
     for node in descendants(root):
-        if node.getRole() in CONTROL_ROLES and node.getRole() != pyatspi.ROLE_LABEL:
-            if node.getRole() == pyatspi.ROLE_MENU_ITEM and not node.name:
-                continue  # a separator line
+        if node.getRole() in CONTROL_ROLES:
             check(node.name.strip() != "",
                   f"{where}: a {node.getRoleName()} without a name")
         if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.description:
@@ -136,7 +129,7 @@ def main():
         press(by_name(main_window, pyatspi.ROLE_MENU_ITEM, "About..."), opens_dialog=True)
         about = wait_for(lambda: window(app, "About the program"), "the About dialog")
         check_names(about, "About the program")
-        portrait = by_name(about, about_picture_role(about), "Portrait of a dwarf")
+        portrait = by_name(about, pyatspi.ROLE_IMAGE, "Portrait of a dwarf")
         check("horned helmet" in portrait.description,
               f"the About picture is described as {portrait.description!r}")
         press(by_name(about, pyatspi.ROLE_PUSH_BUTTON, "OK"))
