@@ -15,13 +15,11 @@ class PictureButton : public QToolButton {
 public:
     explicit PictureButton(QWidget* parent);
 
-    // What the tool tip shows; set by setToolTip() or by the bound action.
-    QString hint() const { return hint_; }
-
 protected:
     bool event(QEvent* event) override;
 
 private:
+    // What the tool tip shows, taken from setToolTip() or from the bound action.
     QString hint_;
 };
 
