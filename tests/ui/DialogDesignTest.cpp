@@ -196,12 +196,15 @@ private slots:
     }
 
     // Every label against the window it is drawn on, and the coloured ones still
-    // in their colour: a warning red, a link in the palette's link hue.
+    // in their colour: a warning red, a link in the palette's link hue. The
+    // windows exist before the palette is set, as when the desktop switches its
+    // theme while the program runs.
     void colouredTextsAreReadable()
     {
         QFETCH(QPalette, palette);
-        const ApplicationPalette desktopPalette(palette);
         WindowDriver driver;
+        const ApplicationPalette desktopPalette(palette);
+        QCoreApplication::processEvents();
         const QColor red = Qt::red;
         const std::pair<const char*, QColor> coloured[] = {
             {"frmConfigure/Label1", red},
