@@ -17,7 +17,8 @@ test_packages=(
     unrtf poppler-utils libreoffice-writer-nogui
     qt6-translations-l10n
     xvfb x11-utils time file
-    desktop-file-utils appstream lintian dpkg-dev
+    desktop-file-utils appstream lintian dpkg-dev devscripts
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 packages=()

@@ -1,6 +1,7 @@
 #include "GenerationRun.h"
 
 #include "NameComposer.h"
+#include "SheetFaceNames.h"
 
 namespace korvellin {
 
@@ -25,10 +26,10 @@ void GenerationRun::appendEntry(NameSheet& sheet, const TNameEntry& entry,
         // Relative, size before face, in both directions: whatever size the
         // sheet was at comes back afterwards.
         sheet.setInsertionSize(sheet.insertionSize() + DethekSizeStep);
-        sheet.setInsertionFace(DethekFace);
+        sheet.setInsertionFace(DethekFaceAsAsked);
         sheet.appendLine(entry.SecretName);
         sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
-        sheet.setInsertionFace(ReturnFace);
+        sheet.setInsertionFace(BaseFaceAsAsked);
     }
     sheet.appendLine({});
 }

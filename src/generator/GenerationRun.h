@@ -9,18 +9,11 @@
 #include "TGenerationOptions.h"
 #include "TNameEntry.h"
 
-#include <string_view>
-
 namespace korvellin {
 
 class GenerationRun {
 public:
     static constexpr int EntriesPerRun = 5;
-    // The faces are asked for by these names; the sheet matches them without regard to case.
-    static constexpr std::string_view DethekFace = "dethek";
-    static constexpr std::string_view ReturnFace = "comic sans ms";
-    // The Dethek line is set this many points larger than the text around it.
-    static constexpr int DethekSizeStep = 4;
 
     static void run(NameSheet& sheet, const TGenerationOptions& options, RandomSource& random);
 

@@ -1,6 +1,6 @@
 #include "SheetFaces.h"
 
-#include "TTextAttributes.h"
+#include "SheetFaceNames.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -16,7 +16,7 @@ void provideSheetFaces()
     provided = true;
 
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Dethek.ttf"));
-    const QString base = QString::fromStdString(baseFormat().Name);
+    const QString base = QString::fromUtf8(BaseFace);
     // Drawn to look like it, and packaged by Debian as fonts-comic-neue.
     if (!QFontDatabase::hasFamily(base))
         QFont::insertSubstitution(base, QStringLiteral("Comic Neue"));

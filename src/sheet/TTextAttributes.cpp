@@ -1,5 +1,7 @@
 #include "TTextAttributes.h"
 
+#include "SheetFaceNames.h"
+
 #include <algorithm>
 
 namespace korvellin {
@@ -18,7 +20,7 @@ bool sameFace(std::string_view a, std::string_view b)
 
 const TTextAttributes& baseFormat()
 {
-    static const TTextAttributes base{"Comic Sans MS", 12};
+    static const TTextAttributes base{std::string(BaseFace), BaseSize};
     return base;
 }
 

@@ -1,9 +1,10 @@
 #include "Controls.h"
 
 #include "Pictures.h"
+#include "ReadableColours.h"
 #include "WindowFonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +29,47 @@ void connectToDialog(QPushButton* button, void (QDialog::*close)(), QWidget* par
         QObject::connect(button, &QPushButton::clicked, dialog, close);
 }
 
+// Gives a label its colour from the palette of the window it stands on, again
+// whenever that palette changes, as when the desktop switches to a dark theme
+// while the program runs. The window's own text colour is the reference, since
+// the label's is the one this sets.
+class PaletteColour : public QObject {
+public:
+    PaletteColour(QLabel& label, TextColour colour)
+        : QObject(&label)
+        , label_(label)
+        , colour_(colour)
+    {
+        apply();
+        label.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QWidget* window = label_.parentWidget();
+        const QPalette around = window ? window->palette() : QApplication::palette();
+        const QColor wanted =
+            colour_ == TextColour::Warning ? warningColour(around) : linkColour(around);
+        // Setting the palette sends another change, which then finds nothing to do.
+        if (label_.palette().color(QPalette::WindowText) == wanted)
+            return;
+        QPalette palette = label_.palette();
+        palette.setColor(QPalette::WindowText, wanted);
+        label_.setPalette(palette);
+    }
+
+    QLabel& label_;
+    TextColour colour_;
+};
+
 } // namespace
 
 QLabel* centredLabel(const char* name, const QString& text, LabelLook look, QWidget* parent)
@@ -38,11 +80,8 @@ QLabel* centredLabel(const char* name, const QString& text, LabelLook look, QWid
     label->setWordWrap(look.wordWrap);
     if (look.points != 8)
         label->setFont(windowFont(look.points));
-    if (look.colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, look.colour);
-        label->setPalette(palette);
-    }
+    if (look.colour != TextColour::Window)
+        new PaletteColour(*label, look.colour);
     return label;
 }
 

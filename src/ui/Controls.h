@@ -3,7 +3,6 @@
 // The kinds of control the dialogs are made of, each named as the dialog's
 // members are, so that it can be found by that name.
 
-#include <QColor>
 #include <QString>
 
 class QFrame;
@@ -13,9 +12,13 @@ class QWidget;
 
 namespace korvellin::ui {
 
+// The design's coloured texts by what their colour says; the colour itself comes
+// from the desktop's palette.
+enum class TextColour { Window, Warning, Link };
+
 struct LabelLook {
-    int points = 8;
-    QColor colour = {}; // the window text colour when invalid
+    int points = 8; // the design's size, see windowFont()
+    TextColour colour = TextColour::Window;
     bool wordWrap = false;
 };
 

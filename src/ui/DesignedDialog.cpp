@@ -1,7 +1,7 @@
 #include "DesignedDialog.h"
 
+#include "AccessibleRoles.h"
 #include "ScreenPlacement.h"
-#include "WindowFonts.h"
 
 namespace korvellin::ui {
 
@@ -10,7 +10,7 @@ DesignedDialog::DesignedDialog(const QString& caption, QSize designClientSize, Q
     , geometry_(designClientSize)
 {
     setWindowTitle(caption);
-    setFont(windowFont());
+    provideAccessibleRoles();
 }
 
 void DesignedDialog::finishDesign()

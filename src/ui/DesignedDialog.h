@@ -1,7 +1,7 @@
 #pragma once
 
 // What the program's dialogs share: a dialog border without title-bar buttons,
-// the window font, controls at their design positions (stretched where the
+// the desktop's font, controls at their design positions (stretched where the
 // desktop's fonts need more room), and a place in the middle of the screen.
 
 #include "DesignGeometry.h"

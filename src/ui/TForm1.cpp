@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "ErrorMessageBox.h"
 #include "GenerationRun.h"
+#include "PictureButton.h"
 #include "Pictures.h"
 #include "RichTextSheet.h"
 #include "RtfFileName.h"
@@ -13,7 +14,6 @@
 #include "TfrmConfigure.h"
 #include "TfrmConfirm.h"
 #include "TypedFileName.h"
-#include "WindowFonts.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,11 +42,6 @@ constexpr int ToolButtonTop = 2;
 constexpr int ExitGapWidth = 12;
 constexpr QSize DesignSheetArea{663, 565};
 
-const char* const ClearMessage = QT_TRANSLATE_NOOP(
-    "korvellin::ui::TForm1", "Please confirm that you wish to clear the current list of names");
-const char* const ExitMessage =
-    QT_TRANSLATE_NOOP("korvellin::ui::TForm1", "Please confirm that you wish to exit the program");
-
 QAction* addSeparator(QMenu* menu, const char* name)
 {
     QAction* separator = menu->addSeparator();
@@ -61,7 +57,6 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("Korvellin"));
-    setFont(windowFont());
     createActions();
     createMenu();
     createToolBar();
@@ -128,18 +123,22 @@ void TForm1::createMenu()
     Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
     Help1->addAction(About1);
+
+    // F10 opens the first menu, as in other desktop programs; with Alt, it is how
+    // the keyboard reaches every command, since no entry has a shortcut of its own.
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(Fille1->menuAction()); });
 }
 
 QToolButton* TForm1::addToolButton(const char* name, const QString& hint)
 {
-    auto* button = new QToolButton(ToolBar1);
+    auto* button = new PictureButton(ToolBar1);
     button->setObjectName(name);
     button->setAutoRaise(false);
     button->setFixedSize(ToolButtonSize);
     button->setIconSize({16, 16});
     button->setToolTip(hint);
-    // Screen readers name a picture-only button by its hint.
-    button->setAccessibleName(hint);
     ToolBar1->layout()->addWidget(button);
     return button;
 }
@@ -190,6 +189,10 @@ void TForm1::createSheet()
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit1->setAccessibleName(tr("Name sheet"));
+    // The only control of the window that takes the focus, so typing always goes
+    // into the sheet, from the start and after every command.
+    RichEdit1->setFocus();
     auto* panelLayout = new QVBoxLayout(Panel1);
     panelLayout->setContentsMargins({});
     panelLayout->addWidget(RichEdit1);
@@ -252,7 +255,7 @@ void TForm1::Configure1Click()
 
 void TForm1::Clearnames1Click()
 {
-    if (!frmConfirm->confirm(tr(ClearMessage)))
+    if (!frmConfirm->confirm(TfrmConfirm::clearMessage()))
         return;
     RichTextSheet sheet(*RichEdit1->document());
     sheet.clear();
@@ -327,7 +330,7 @@ bool TForm1::confirmReplacing(const QString& path)
 // Closing the main window ends the program, as its close box does.
 void TForm1::Exit1Click()
 {
-    if (frmConfirm->confirm(tr(ExitMessage)))
+    if (frmConfirm->confirm(TfrmConfirm::exitMessage()))
         close();
 }
 

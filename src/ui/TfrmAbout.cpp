@@ -31,6 +31,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     Image1 =
         place(new SvgPicture(QStringLiteral("dwarf-portrait"), {200, 300}, this), {8, 8, 200, 300});
     Image1->setObjectName("Image1");
+    Image1->setAccessibleName(tr("Portrait of a dwarf"));
+    Image1->setAccessibleDescription(
+        tr("A dwarf in a horned helmet, with a long braided red-brown beard"));
     createTitleBlock();
     createSecretNamesText();
     BitBtn1 = place(okButton("BitBtn1", this), {216, 280, 75, 25});
@@ -48,11 +51,11 @@ void TfrmAbout::createTitleBlock()
     Label3 = place(centredLabel("Label3", tr("by"), {}, this), {224, 48, 297, 17});
     Label4 = place(centredLabel("Label4", QStringLiteral(KORVELLIN_AUTHOR), {.points = 10}, this),
                    {224, 64, 297, 17});
-    Label5 =
-        place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT), {.colour = Qt::red}, this),
-              {224, 88, 297, 17});
+    Label5 = place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT),
+                                {.colour = TextColour::Warning}, this),
+                   {224, 88, 297, 17});
     Label6 = place(centredLabel("Label6", firstPublished(),
-                                {.points = 10, .colour = Qt::blue, .wordWrap = true}, this),
+                                {.points = 10, .colour = TextColour::Link, .wordWrap = true}, this),
                    {224, 112, 297, 25});
 }
 

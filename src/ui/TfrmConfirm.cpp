@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "SvgPicture.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -26,20 +27,29 @@ TfrmConfirm::TfrmConfirm(QWidget* parent)
     setObjectName("frmConfirm");
     Bevel1 = place(bevel("Bevel1", BevelShape::Sunken, this), {8, 8, 289, 137});
     Image2 = place(picture("Image2", QStringLiteral("confirm"), this), {16, 16, 32, 32});
+    Image2->setAccessibleName(tr("Warning"));
     Image1 = place(picture("Image1", QStringLiteral("korvellin"), this), {256, 16, 32, 32});
+    Image1->setAccessibleName(tr("Korvellin"));
     Label1 = place(centredLabel("Label1", tr("Confirmation of this action is required"),
                                 {.points = 10, .wordWrap = true}, this),
                    {56, 16, 193, 41});
-    Label2 = place(centredLabel("Label2",
-                                tr("Please confirm that you wish to clear the current "
-                                   "list of names"),
-                                {.wordWrap = true}, this),
-                   {16, 72, 273, 33});
+    Label2 =
+        place(centredLabel("Label2", clearMessage(), {.wordWrap = true}, this), {16, 72, 273, 33});
     Label3 = place(centredLabel("Label3", tr("Any unsaved data will be lost"),
-                                {.points = 10, .colour = Qt::red}, this),
+                                {.points = 10, .colour = TextColour::Warning}, this),
                    {16, 112, 273, 17});
     BitBtn1 = place(okButton("BitBtn1", this), {8, 152, 75, 25});
     BitBtn2 = place(cancelButton("BitBtn2", this), {88, 152, 75, 25});
+}
+
+QString TfrmConfirm::clearMessage()
+{
+    return tr("Please confirm that you wish to clear the current list of names");
+}
+
+QString TfrmConfirm::exitMessage()
+{
+    return tr("Please confirm that you wish to exit the program");
 }
 
 bool TfrmConfirm::confirm(const QString& message)
@@ -47,7 +57,15 @@ bool TfrmConfirm::confirm(const QString& message)
     // Sized for the message it was built with, the longest any command gives.
     finishDesign();
     Label2->setText(message);
+    setAccessibleDescription(message);
     return exec() == QDialog::Accepted;
+}
+
+void TfrmConfirm::showEvent(QShowEvent* event)
+{
+    DesignedDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 } // namespace korvellin::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 // The confirmation dialog shared by the commands that can lose the user's names.
-// Each command gives its own message every time it asks.
+// Each command gives its own message every time it asks. Screen readers are told
+// of it as an alert whose description is the question, so that they read it out
+// as soon as the dialog opens.
 
 #include "DesignedDialog.h"
 
@@ -22,6 +24,14 @@ public:
     // Shows the message under the fixed heading and warning; true only when the
     // user chose OK.
     bool confirm(const QString& message);
+
+    // What the commands that can lose the names ask; the dialog starts with the
+    // clear message.
+    static QString clearMessage();
+    static QString exitMessage();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QFrame* Bevel1 = nullptr;

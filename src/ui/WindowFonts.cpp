@@ -1,39 +1,43 @@
 #include "WindowFonts.h"
 
+#include "SheetFaceNames.h"
 #include "SheetFaces.h"
 
-#include <QFontDatabase>
+#include <QApplication>
 
 namespace korvellin::ui {
 
 namespace {
 
-QFont namedFont(const QString& face, int points)
-{
-    QFont font(face);
-    font.setPointSize(points);
-    return font;
-}
+// The size at which the design drew its ordinary window texts.
+constexpr int DesignPoints = 8;
 
 } // namespace
 
 void provideWindowFaces()
 {
     provideSheetFaces();
-    const QString windowFace = QStringLiteral("MS Sans Serif");
-    if (!QFontDatabase::hasFamily(windowFace))
-        QFont::insertSubstitution(windowFace,
-                                  QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
 }
 
-QFont windowFont(int points)
+QFont windowFont(int designPoints)
 {
-    return namedFont(QStringLiteral("MS Sans Serif"), points);
+    QFont font = QApplication::font();
+    if (designPoints == DesignPoints)
+        return font;
+    const double ratio = double(designPoints) / DesignPoints;
+    // A platform theme may give the desktop's size in pixels rather than points.
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * ratio);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * ratio));
+    return font;
 }
 
-QFont dethekFont(int points)
+QFont dethekFont(int designPoints)
 {
-    return namedFont(QStringLiteral("Dethek"), points);
+    QFont font = windowFont(designPoints);
+    font.setFamilies({QString::fromUtf8(DethekFace)});
+    return font;
 }
 
 } // namespace korvellin::ui

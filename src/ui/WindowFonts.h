@@ -1,20 +1,21 @@
 #pragma once
 
-// Every face the windows ask for by name is looked up here, so that a desktop
-// lacking one of them can be given a substitute in this one place.
+// The windows' faces. The design's "MS Sans Serif" at 8 points was the desktop's
+// own interface font at its own size, so here the desktop's general font stands
+// for it, and a text drawn larger in the design keeps its ratio to that font.
 
 #include <QFont>
 
 namespace korvellin::ui {
 
-// Lets the desktop's normal face stand in for "MS Sans Serif" where that face is
-// not installed, and registers the sheet's faces. Call once, before any window.
+// Registers the sheet's faces. Call once, before any window.
 void provideWindowFaces();
 
-// The face of the windows' own controls; 8 points unless a control says otherwise.
-QFont windowFont(int points = 8);
+// The desktop's font at the design's size: 8 is the desktop's own size, 10 is
+// ten eighths of it.
+QFont windowFont(int designPoints = 8);
 
-// The runic face, built into the program.
-QFont dethekFont(int points);
+// The runic face, built into the program, at a window text's design size.
+QFont dethekFont(int designPoints);
 
 } // namespace korvellin::ui

@@ -18,7 +18,11 @@ metainfo="$share/metainfo/$app_id.metainfo.xml"
 [ -f "$desktop" ] || fail "no desktop entry $desktop"
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+# Pedantic notes and information may stay (the id has capitals, and the metainfo
+# names its developer in both the old and the new form); no warning may.
+appstreamcli validate --no-net --pedantic --explain "$metainfo" > "$stage/appstream.log" 2>&1 \
+    || { cat "$stage/appstream.log"; fail "appstreamcli rejects the metainfo"; }
+grep -E '^[EW]:' "$stage/appstream.log" && fail "appstreamcli warns about the metainfo"
 
 exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$stage/usr/bin/$exec_program" ] || fail "Exec names $exec_program, which is not installed"
@@ -33,8 +37,16 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
     || fail "the metainfo does not launch $app_id.desktop"
 
 [ -x "$stage/usr/bin/korvellin-names" ] || fail "korvellin-names is not installed"
-fc-scan --format '%{family}\n' "$share/fonts/truetype/korvellin/Dethek.ttf" | grep -qx Dethek \
+font="$share/fonts/truetype/korvellin/Dethek.ttf"
+fc-scan --format '%{family}\n' "$font" | grep -qx Dethek \
     || fail "the Dethek face is not installed with the fonts"
+full_name=$(fc-scan --format '%{fullname}' "$font")
+grep -qF "<font>$full_name</font>" "$metainfo" || fail "the metainfo does not provide the font as $full_name"
+# Control-flow protection is left out: Debian 12's own C start-up files lack it,
+# so no program built there can carry it.
+for program in korvellin korvellin-names; do
+    hardening-check --quiet --nocfprotection "$stage/usr/bin/$program" || fail "$program is built without hardening"
+done
 for page in korvellin korvellin-names; do
     man_page="$share/man/man1/$page.1.gz"
     [ -f "$man_page" ] || { fail "no manual page for $page"; continue; }

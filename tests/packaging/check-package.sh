@@ -25,7 +25,10 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\.||' | sort > "$work/packaged"
 diff -u "$work/installed" "$work/packaged" || fail "the package and the install hold different files"
 
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+# Pedantic includes the hardening tags; information (the font and its licence
+# shipped with the program) may stay.
+lintian --pedantic --fail-on error,warning,pedantic --tag-display-limit 0 "$deb" \
+    || fail "lintian reports problems"
 
 [ "$failures" -eq 0 ] && echo "package OK"
 exit "$failures"

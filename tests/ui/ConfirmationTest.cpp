@@ -2,6 +2,7 @@
 #include "ModalAnswer.h"
 #include "WindowDriver.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
@@ -69,14 +70,22 @@ private slots:
         QTest::keyClicks(&driver.sheet(), "Thrain Ironfist");
 
         QString shownMessage;
+        QString announced;
+        QAccessible::Role role = QAccessible::NoRole;
         ModalAnswer reply([&](QDialog& dialog) {
             shownMessage = messageOf(dialog);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&dialog);
+            role = accessible->role();
+            announced = accessible->text(QAccessible::Description);
             give(dialog, answer);
         });
         driver.trigger(qPrintable(command));
 
         QVERIFY(reply.dialogWasShown());
         QCOMPARE(shownMessage, message);
+        // A screen reader reads an alert's question out as it opens.
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QCOMPARE(announced, message);
         const bool cleared = driver.sheet().document()->isEmpty();
         const bool ended = !driver.window().isVisible();
         QCOMPARE(cleared, acts && command == "Clearnames1");

@@ -1,16 +1,23 @@
 #include "ApplicationSetup.h"
 #include "ModalAnswer.h"
+#include "ReadableColours.h"
 #include "WindowDriver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +40,45 @@ QString clippedText(const QWidget& control)
         return button->sizeHint().width() <= button->width() ? QString() : button->text();
     return {};
 }
+
+QPalette darkPalette()
+{
+    // Close to a dark desktop theme's, with a link colour that is too dark to read
+    // on its window unless the program lightens it.
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Link, QColor(0x2a, 0x5d, 0xb0));
+    return dark;
+}
+
+// Makes the application's font the desktop's at the given size for one test.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(int points)
+    {
+        QFont font = saved_;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(saved_); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont saved_ = QApplication::font();
+};
+
+class ApplicationPalette {
+public:
+    explicit ApplicationPalette(const QPalette& palette) { QApplication::setPalette(palette); }
+    ~ApplicationPalette() { QApplication::setPalette(saved_); }
+    ApplicationPalette(const ApplicationPalette&) = delete;
+    ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+
+private:
+    QPalette saved_ = QApplication::palette();
+};
 
 // The checks on a dialog as its command shows it.
 void checkDesign(const QDialog& shown, const QString& caption, QSize designSize)
@@ -68,14 +114,21 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("designSize");
-        QTest::newRow("configuration") << "Configure1"
-                                       << "Configuration" << QSize(272, 198);
-        QTest::newRow("confirmation of clearing") << "Clearnames1"
-                                                  << "Confirmation required ..." << QSize(304, 184);
-        QTest::newRow("confirmation of exit") << "Exit1"
-                                              << "Confirmation required ..." << QSize(304, 184);
-        QTest::newRow("about") << "About1"
-                               << "About the program" << QSize(535, 316);
+        QTest::addColumn<int>("points");
+        for (const int points : {8, 14, 20}) {
+            const auto row = [points](const char* dialog) -> QTestData& {
+                return QTest::addRow("%s, %d pt", dialog, points);
+            };
+            row("configuration") << "Configure1"
+                                 << "Configuration" << QSize(272, 198) << points;
+            row("confirmation of clearing")
+                << "Clearnames1"
+                << "Confirmation required ..." << QSize(304, 184) << points;
+            row("confirmation of exit") << "Exit1"
+                                        << "Confirmation required ..." << QSize(304, 184) << points;
+            row("about") << "About1"
+                         << "About the program" << QSize(535, 316) << points;
+        }
     }
 
     void dialogKeepsItsDesignAndShowsEveryTextWhole()
@@ -83,6 +136,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, caption);
         QFETCH(QSize, designSize);
+        QFETCH(int, points);
+        const ApplicationFont desktopFont(points);
         WindowDriver driver;
         ModalAnswer look([&](QDialog& shown) {
             checkDesign(shown, caption, designSize);
@@ -90,6 +145,88 @@ private slots:
         });
         driver.trigger(qPrintable(command));
         QVERIFY(look.dialogWasShown());
+    }
+
+    // The design's 8-point texts are the desktop's own size, its 10-point texts
+    // ten eighths of it, in every window.
+    void textsFollowTheDesktopFontSize_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("8 pt") << 8;
+        QTest::newRow("14 pt") << 14;
+    }
+
+    void textsFollowTheDesktopFontSize()
+    {
+        QFETCH(int, points);
+        const ApplicationFont desktopFont(points);
+        WindowDriver driver;
+        const auto sizeOf = [&](const char* dialog, const char* label) {
+            return driver.dialog(dialog).findChild<QLabel*>(label)->font().pointSizeF();
+        };
+        QCOMPARE(driver.window().menuBar()->font().pointSizeF(), double(points));
+        QCOMPARE(sizeOf("frmConfirm", "Label2"), double(points));
+        QCOMPARE(sizeOf("frmAbout", "Label3"), double(points));
+        for (const auto& [dialog, label] : {std::pair{"frmConfigure", "Label1"},
+                                            {"frmConfirm", "Label1"},
+                                            {"frmConfirm", "Label3"},
+                                            {"frmAbout", "Label1"},
+                                            {"frmAbout", "Label6"}})
+            QCOMPARE(sizeOf(dialog, label), points * 10.0 / 8);
+    }
+
+    // Known figures of the contrast measure, so that the check below cannot pass
+    // by a measure that calls everything readable.
+    void contrastIsMeasuredAsReadersSeeIt()
+    {
+        using korvellin::ui::contrastRatio;
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(contrastRatio(Qt::white, Qt::black), 21.0);
+        QVERIFY(qAbs(contrastRatio(Qt::red, Qt::white) - 4.0) < 0.01);
+        QVERIFY(qAbs(contrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) - 4.48) < 0.01);
+        QVERIFY(qAbs(contrastRatio(Qt::blue, QColor(0x35, 0x35, 0x35)) - 1.43) < 0.01);
+    }
+
+    void colouredTextsAreReadable_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light")
+            << std::unique_ptr<QStyle>(QStyleFactory::create("Fusion"))->standardPalette();
+        QTest::newRow("dark") << darkPalette();
+    }
+
+    // Every label against the window it is drawn on, and the coloured ones still
+    // in their colour: a warning red, a link in the palette's link hue. The
+    // windows exist before the palette is set, as when the desktop switches its
+    // theme while the program runs.
+    void colouredTextsAreReadable()
+    {
+        QFETCH(QPalette, palette);
+        WindowDriver driver;
+        const ApplicationPalette desktopPalette(palette);
+        QCoreApplication::processEvents();
+        const QColor red = Qt::red;
+        const std::pair<const char*, QColor> coloured[] = {
+            {"frmConfigure/Label1", red},
+            {"frmConfirm/Label3", red},
+            {"frmAbout/Label5", red},
+            {"frmAbout/Label6", palette.color(QPalette::Link)},
+        };
+        for (const char* dialogName : {"frmConfigure", "frmConfirm", "frmAbout"}) {
+            const QDialog& dialog = driver.dialog(dialogName);
+            const QColor window = dialog.palette().color(QPalette::Window);
+            for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+                const QColor text = label->palette().color(QPalette::WindowText);
+                const QString where = QStringLiteral("%1/%2").arg(dialogName, label->objectName());
+                QVERIFY2(korvellin::ui::contrastRatio(text, window) >= 4.5, qPrintable(where));
+                for (const auto& [name, hue] : coloured) {
+                    if (where != QLatin1String(name))
+                        continue;
+                    QVERIFY2(text.hsvSaturation() > 100, qPrintable(where));
+                    QVERIFY2(std::abs(text.hsvHue() - hue.hsvHue()) <= 10, qPrintable(where));
+                }
+            }
+        }
     }
 };
 

@@ -3,15 +3,19 @@
 #include "TfrmConfigure.h"
 #include "WindowDriver.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 
 using korvellin::TGender;
 using korvellin::TGenerationOptions;
@@ -95,8 +99,64 @@ private slots:
         QCOMPARE(toolButton->geometry(), QRect(left, 2, 23, 22));
         QVERIFY(!toolButton->autoRaise());
         QVERIFY(!toolButton->icon().isNull());
-        QCOMPARE(toolButton->toolTip(), hint);
-        QCOMPARE(toolButton->accessibleName(), hint);
+        QCOMPARE(toolButton->focusPolicy(), Qt::NoFocus);
+
+        QHelpEvent askForTip(QEvent::ToolTip, toolButton->rect().center(),
+                             toolButton->mapToGlobal(toolButton->rect().center()));
+        QCoreApplication::sendEvent(toolButton, &askForTip);
+        QTRY_COMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
+
+        // A screen reader reads the name once: no description that repeats it.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(toolButton);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), hint);
+        QCOMPARE(accessible->text(QAccessible::Description), QString());
+    }
+
+    // Typed text goes into the sheet from the start and after every command,
+    // whether the command was chosen with the mouse or from the keyboard.
+    void sheetKeepsTheKeyboard()
+    {
+        WindowDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        QCOMPARE(QApplication::focusWidget(), &driver.sheet());
+        for (const char typed : QByteArrayLiteral("Thrain "))
+            QTest::keyClick(driver.window().windowHandle(), typed);
+        QCOMPARE(driver.sheet().toPlainText(), QStringLiteral("Thrain "));
+
+        driver.click("SpeedButton1");
+        QCOMPARE(QApplication::focusWidget(), &driver.sheet());
+        for (const char* command : {"SpeedButton2", "SpeedButton3", "SpeedButton6"}) {
+            ModalAnswer leave([](QDialog& dialog) { pressKey(dialog, Qt::Key_Escape); });
+            driver.click(command);
+            QVERIFY(leave.dialogWasShown());
+            QCOMPARE(driver.window().focusWidget(), &driver.sheet());
+        }
+        QCOMPARE(driver.sheet().accessibleName(), QStringLiteral("Name sheet"));
+    }
+
+    void keyboardOpensTheFirstMenu_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("F10") << int(Qt::Key_F10);
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+    }
+
+    // Without shortcuts or access keys, this is how the keyboard reaches every command.
+    void keyboardOpensTheFirstMenu()
+    {
+        QFETCH(int, key);
+        WindowDriver driver;
+        QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
+        QTest::keyClick(driver.window().windowHandle(), Qt::Key(key));
+        auto* fille = driver.find<QMenu>("Fille1");
+        QCOMPARE(driver.window().menuBar()->activeAction(), fille->menuAction());
+        if (!fille->isVisible())
+            QTest::keyClick(driver.window().menuBar(), Qt::Key_Down);
+        QTRY_VERIFY(fille->isVisible());
+        QTest::keyClick(fille, Qt::Key_Escape);
     }
 
     void menusHoldTheEntriesWithoutShortcutsOrAccessKeys_data()

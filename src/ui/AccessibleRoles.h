@@ -1,0 +1,13 @@
+#pragma once
+
+// The roles under which screen readers announce the program's own kinds of
+// window and control, where Qt's default for their base class would mislead:
+// the confirmation dialog is an alert, and a picture is an image rather than an
+// empty pane.
+
+namespace korvellin::ui {
+
+// Call before the first window is shown; later calls do nothing.
+void provideAccessibleRoles();
+
+} // namespace korvellin::ui
