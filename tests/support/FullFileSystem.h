@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -63,9 +64,10 @@ public:
         off_t size = 0;
         for (ssize_t n; (n = ::write(fd, block.data(), block.size())) > 0;)
             size += n;
-        if (bytes > 0)
-            (void)::ftruncate(fd, size - static_cast<off_t>(bytes));
+        const bool truncated = bytes == 0 || ::ftruncate(fd, size - static_cast<off_t>(bytes)) == 0;
         ::close(fd);
+        if (!truncated)
+            throw std::runtime_error("cannot free space on the test file system");
     }
 
     std::size_t freeBytes() const
