@@ -28,8 +28,9 @@ bench: deps-test
 	./build/default/bench/korvellin-bench
 	bench/companion-throughput.sh build/default/src/cli/korvellin-names
 
+# The umask of Debian's own package builds, which the archive's modes follow.
 package: deps-test build
-	cpack --config build/default/CPackConfig.cmake -B build/package
+	umask 0022 && cpack --config build/default/CPackConfig.cmake -B build/package
 
 build: deps-build
 	cmake --preset default $(CMAKE_FLAGS)
