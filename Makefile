@@ -20,7 +20,7 @@ sanitize: deps-test
 	ctest --preset sanitize -j $(JOBS)
 
 fuzz: deps-test
-	fuzz/run-briefly.sh
+	KORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF) fuzz/run-briefly.sh
 
 bench: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
