@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -DKORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: run test sanitize fuzz bench package build build-sanitize deps-build deps-test
+.PHONY: run test quick-test lint sanitize fuzz bench package build build-sanitize deps-build deps-test
 
 run: build
 	./build/default/src/ui/korvellin
@@ -13,6 +13,17 @@ test: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
+
+# Without the packaging tests, which install, package and build everything again.
+quick-test: deps-test
+	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS) -LE packaging
+
+# Formatting of every C++ file, clang-tidy on src/; needs only a configured build.
+lint: deps-test
+	cmake --preset default $(CMAKE_FLAGS)
+	scripts/lint.sh build/default
 
 sanitize: deps-test
 	cmake --preset sanitize $(CMAKE_FLAGS)
