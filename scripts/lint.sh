@@ -24,7 +24,7 @@ cpp_files() {
 
 status=0
 echo "clang-format: every C++ file"
-cpp_files | xargs -0 -P "$jobs" -n 8 "$clang_format" --dry-run -Werror || {
+cpp_files | xargs -0 "$clang_format" --dry-run -Werror || {
     echo "lint: the files above are not formatted; run clang-format -i on them" >&2
     status=1
 }
@@ -35,18 +35,20 @@ if [ ! -f "$commands" ]; then
     exit 2
 fi
 echo "clang-tidy: src/"
+# The header filter is a regular expression, so the path is escaped for it.
+src_pattern="^$(printf '%s' "$root/src/" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
 # Findings go to standard output; clang-tidy's counts of the warnings it hid in
 # other code would bury them, so those lines go.
 tidy() {
     local output status=0
-    output=$("$clang_tidy" -p "$build" --quiet --header-filter="^$root/src/" "$1" 2>&1) || status=$?
+    output=$("$clang_tidy" -p "$build" --quiet --header-filter="$src_pattern" "$1" 2>&1) || status=$?
     grep -v 'warnings\? generated\.$' <<<"$output" || true
     return "$status"
 }
 export -f tidy
-export clang_tidy build root
+export clang_tidy build src_pattern
 # The files of src/ as the build compiles them; headers are checked through them.
-jq -r '.[].file' "$commands" | grep "^$root/src/" | sort -u |
+jq -r '.[].file' "$commands" | awk -v src="$root/src/" 'index($0, src) == 1' | sort -u |
     xargs -P "$jobs" -I{} bash -c 'tidy "$1"' _ {} || {
     echo "lint: clang-tidy reports the findings above" >&2
     status=1
