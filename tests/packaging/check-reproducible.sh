@@ -60,8 +60,13 @@ compare() {
         return
     fi
     echo "FAIL: $what differs between the two builds"
+    # What differs, as far as the tools at hand tell: the members and files of a
+    # package with their modes and dates, or the texts inside a program.
     if command -v diffoscope >/dev/null; then
         diffoscope "$a" "$b" | head -n 60 || true
+    elif [[ $a == *.deb ]]; then
+        diff <(ar tv "$a"; dpkg-deb -c "$a"; dpkg-deb -I "$a") \
+            <(ar tv "$b"; dpkg-deb -c "$b"; dpkg-deb -I "$b") | head -n 30 || true
     else
         diff <(strings -a "$a") <(strings -a "$b") | head -n 20 || true
     fi
