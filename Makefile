@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -DKORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: run test sanitize fuzz bench package build build-sanitize deps-build deps-test
+.PHONY: run test quick-test lint sanitize fuzz bench package build build-sanitize deps-build deps-test
 
 run: build
 	./build/default/src/ui/korvellin
@@ -14,13 +14,24 @@ test: deps-test
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
 
+# Without the packaging tests, which install, package and build everything again.
+quick-test: deps-test
+	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS) -LE packaging
+
+# Formatting of every C++ file, clang-tidy on src/; needs only a configured build.
+lint: deps-test
+	cmake --preset default $(CMAKE_FLAGS)
+	scripts/lint.sh build/default
+
 sanitize: deps-test
 	cmake --preset sanitize $(CMAKE_FLAGS)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
 fuzz: deps-test
-	fuzz/run-briefly.sh
+	KORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF) fuzz/run-briefly.sh
 
 bench: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
@@ -28,8 +39,9 @@ bench: deps-test
 	./build/default/bench/korvellin-bench
 	bench/companion-throughput.sh build/default/src/cli/korvellin-names
 
+# The umask of Debian's own package builds, which the archive's modes follow.
 package: deps-test build
-	cpack --config build/default/CPackConfig.cmake -B build/package
+	umask 0022 && cpack --config build/default/CPackConfig.cmake -B build/package
 
 build: deps-build
 	cmake --preset default $(CMAKE_FLAGS)

@@ -4,6 +4,7 @@
 // faces and sizes read back are those of the sheet, after the writer's documented
 // changes (control characters dropped, ill-formed UTF-8 as U+FFFD, sizes clamped).
 
+#include "FuzzedSheet.h"
 #include "RtfWriter.h"
 #include "Utf8Decoder.h"
 
@@ -11,7 +12,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -244,38 +244,12 @@ private:
     std::vector<Styled> text_;
 };
 
-SheetContent sheetFrom(FuzzedDataProvider& data)
-{
-    // A few faces often, so that the font table is shared; any bytes sometimes.
-    static const std::string faces[] = {"Comic Sans MS", "comic sans ms", "dethek", "DETHEK",
-                                        "Courier"};
-    const auto format = [&]() {
-        TTextAttributes attributes;
-        attributes.Name = data.ConsumeBool() ? faces[data.ConsumeIntegralInRange<std::size_t>(0, 4)]
-                                             : data.ConsumeRandomLengthString(16);
-        attributes.Size =
-            data.ConsumeBool() ? data.ConsumeIntegralInRange(1, 72) : data.ConsumeIntegral<int>();
-        return attributes;
-    };
-    SheetContent content;
-    while (data.remaining_bytes() > 0) {
-        SheetParagraph& paragraph = content.emplace_back();
-        const auto runs = data.ConsumeIntegralInRange(0, 4);
-        for (int i = 0; i < runs; ++i) {
-            TTextAttributes attributes = format();
-            paragraph.runs.push_back({data.ConsumeRandomLengthString(64), std::move(attributes)});
-        }
-        paragraph.markFormat = format();
-    }
-    return content;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    const SheetContent content = sheetFrom(data);
+    const SheetContent content = fuzz::sheetFrom(data);
     const std::string rtf = rtfDocument(content);
     const std::vector<Styled> read = Reader(rtf).read();
     check(read == expectedDocument(content), "text read back differs from the sheet");

@@ -13,8 +13,8 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang
-    unrtf poppler-utils libreoffice-writer-nogui
+    clang clang-format clang-tidy jq
+    unrtf poppler-utils libreoffice-writer-nogui faketime
     qt6-translations-l10n
     xvfb x11-utils time file
     desktop-file-utils appstream lintian dpkg-dev devscripts
@@ -37,10 +37,25 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing missing Debian packages: ${missing[*]}"
+# Never waits for a password: without root or password-less sudo it says what to
+# install and stops, so that an unattended run fails at once instead of hanging.
+install_command="sudo apt-get install --no-install-recommends ${missing[*]}"
+cannot_install() {
+    echo "install-deps: cannot install the missing Debian packages ($1): ${missing[*]}" >&2
+    echo "Install them with:" >&2
+    echo "    $install_command" >&2
+    exit 1
+}
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || cannot_install "not root, and there is no sudo"
+    sudo -n true 2>/dev/null || cannot_install "not root, and sudo asks for a password"
+    sudo=(sudo -n)
+fi
+echo "Installing missing Debian packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q ||
+    cannot_install "apt-get update failed"
 # python3-munkres with python3-fonttools keeps apt from pulling in scipy.
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}" ||
+    cannot_install "apt-get install failed"

@@ -6,57 +6,94 @@
 #   compare-startup.sh PROGRAM BARE_WINDOW [ROUNDS]
 #
 # Needs Xvfb and xwininfo. Exits 1 when the program takes more than 1.15 times
-# the bare window's time or 1.2 times its memory.
+# the bare window's time or 1.2 times its memory, and 2 when a start fails or a
+# wait runs out of time.
 set -euo pipefail
 
 program=$1
 bare=$2
 rounds=${3:-15}
 
-display_number=90
-while [ -e "/tmp/.X${display_number}-lock" ]; do
-    display_number=$((display_number + 1))
-done
-export DISPLAY=:$display_number
+# Every wait has a limit, and whatever the script started or wrote goes when it
+# ends, however it ends.
+scratch=$(mktemp -d)
+xvfb=
+running=
+cleanup() {
+    [ -z "$running" ] || kill "$running" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Polls COMMAND every 50 ms for up to SECONDS; fails with WHAT when time runs out.
+wait_for() {
+    local seconds=$1 what=$2 deadline
+    shift 2
+    deadline=$((SECONDS + seconds))
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "compare-startup: $what within ${seconds} s" >&2
+            return 2
+        fi
+        sleep 0.05
+    done
+}
+
+# Xvfb picks a free display itself and names it once it accepts clients.
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
-until xwininfo -root >/dev/null 2>&1; do sleep 0.05; done
+wait_for 10 "Xvfb named no display" test -s "$scratch/display"
+export DISPLAY=:$(head -n 1 "$scratch/display")
+wait_for 10 "the display $DISPLAY did not answer" xwininfo -root >/dev/null 2>&1
 
 status_kib() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$2/status"; }
 
-# One launch: prints milliseconds to mapped, peak and current resident KiB.
+mapped() { xwininfo -name "$1" 2>/dev/null | grep -q 'IsViewable'; }
+
+# One launch: prints milliseconds to mapped, peak and current resident KiB. The
+# window is polled without pause, since the time to it is what is measured.
 measure() {
-    local binary=$1 title=$2 start pid mapped
+    local binary=$1 title=$2 start pid now deadline=$((SECONDS + 30))
     start=$EPOCHREALTIME
     "$binary" >/dev/null 2>&1 &
     pid=$!
-    until xwininfo -name "$title" 2>/dev/null | grep -q 'IsViewable'; do :; done
-    mapped=$EPOCHREALTIME
+    running=$pid
+    until mapped "$title"; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "compare-startup: $binary ended before showing \"$title\"" >&2
+            return 2
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "compare-startup: $binary showed no window \"$title\" within 30 s" >&2
+            return 2
+        fi
+    done
+    now=$EPOCHREALTIME
     sleep 0.3 # let the first paint settle before reading memory
-    echo "$(awk -v a="$start" -v b="$mapped" 'BEGIN { printf "%.1f", (b - a) * 1000 }')" \
+    echo "$(awk -v a="$start" -v b="$now" 'BEGIN { printf "%.1f", (b - a) * 1000 }')" \
         "$(status_kib VmHWM "$pid")" "$(status_kib VmRSS "$pid")"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    running=
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 measure "$program" Korvellin >/dev/null # warm the file cache for both
 measure "$bare" "Bare window" >/dev/null
-: >"${TMPDIR:-/tmp}/startup-program.$$"
-: >"${TMPDIR:-/tmp}/startup-bare.$$"
 for _ in $(seq "$rounds"); do
-    measure "$program" Korvellin >>"${TMPDIR:-/tmp}/startup-program.$$"
-    measure "$bare" "Bare window" >>"${TMPDIR:-/tmp}/startup-bare.$$"
+    measure "$program" Korvellin >>"$scratch/program"
+    measure "$bare" "Bare window" >>"$scratch/bare"
 done
 
 column_median() { cut -d' ' -f"$1" "$2" | median; }
 report() {
     local what=$1 column=$2 unit=$3 limit=$4 ours theirs
-    ours=$(column_median "$column" "${TMPDIR:-/tmp}/startup-program.$$")
-    theirs=$(column_median "$column" "${TMPDIR:-/tmp}/startup-bare.$$")
+    ours=$(column_median "$column" "$scratch/program")
+    theirs=$(column_median "$column" "$scratch/bare")
     awk -v w="$what" -v o="$ours" -v t="$theirs" -v u="$unit" -v l="$limit" 'BEGIN {
         r = o / t
         printf "%-22s program %9.1f %s   bare window %9.1f %s   ratio %.3f (limit %.2f)%s\n",
@@ -69,5 +106,4 @@ verdict=0
 report "launch to mapped" 1 ms 1.15 || verdict=1
 report "peak resident (VmHWM)" 2 KiB 1.20 || verdict=1
 report "resident (VmRSS)" 3 KiB 1.20 || verdict=1
-rm -f "${TMPDIR:-/tmp}/startup-program.$$" "${TMPDIR:-/tmp}/startup-bare.$$"
 exit "$verdict"

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -30,7 +31,6 @@ private slots:
     void freshStartShowsAnEmptySheetAndTheDefaultOptions()
     {
         WindowDriver driver;
-        QCOMPARE(driver.window().windowTitle(), QStringLiteral("Korvellin"));
         QVERIFY(driver.sheet().document()->isEmpty());
 
         auto* configure = driver.find<TfrmConfigure>("frmConfigure");
@@ -79,20 +79,20 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("left");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("generate") << "SpeedButton1" << 0 << "Generate names";
-        QTest::newRow("configure") << "SpeedButton2" << 23 << "Configure program";
-        QTest::newRow("erase") << "SpeedButton3" << 46 << "Erase names";
-        QTest::newRow("print") << "SpeedButton4" << 69 << "Print names";
-        QTest::newRow("save") << "SpeedButton5" << 92 << "Save names";
-        QTest::newRow("exit, after the gap") << "SpeedButton6" << 127 << "Exit the program";
+        QTest::newRow("generate") << "SpeedButton1" << 0;
+        QTest::newRow("configure") << "SpeedButton2" << 23;
+        QTest::newRow("erase") << "SpeedButton3" << 46;
+        QTest::newRow("print") << "SpeedButton4" << 69;
+        QTest::newRow("save") << "SpeedButton5" << 92;
+        QTest::newRow("exit, after the gap") << "SpeedButton6" << 127;
     }
 
+    // The hints' wording is checked with the other texts (WindowTextsTest): a
+    // hint is the button's tool tip and its name for screen readers.
     void toolBarShowsTheButtonsInOrder()
     {
         QFETCH(QString, button);
         QFETCH(int, left);
-        QFETCH(QString, hint);
         WindowDriver driver;
         auto* toolButton = driver.find<QToolButton>(qPrintable(button));
         QVERIFY(toolButton);
@@ -104,6 +104,8 @@ private slots:
         QHelpEvent askForTip(QEvent::ToolTip, toolButton->rect().center(),
                              toolButton->mapToGlobal(toolButton->rect().center()));
         QCoreApplication::sendEvent(toolButton, &askForTip);
+        const QString hint = toolButton->accessibleName();
+        QVERIFY(!hint.isEmpty());
         QTRY_COMPARE(QToolTip::text(), hint);
         QToolTip::hideText();
 
@@ -162,38 +164,28 @@ private slots:
     void menusHoldTheEntriesWithoutShortcutsOrAccessKeys_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("Fille") << "Fille1"
-                               << "Fille"
-                               << QStringList{"Generatenames1=Generate names",
-                                              "N1=",
-                                              "Configure1=Configure...",
-                                              "N2=",
-                                              "Clearnames1=Clear names",
-                                              "Savenames1=Save names...",
-                                              "Printnames1=Print names...",
-                                              "N3=",
-                                              "Exit1=Exit"};
-        QTest::newRow("Help") << "Help1"
-                              << "Help" << QStringList{"About1=About..."};
+                               << QStringList{"Generatenames1", "N1",         "Configure1",  "N2",
+                                              "Clearnames1",    "Savenames1", "Printnames1", "N3",
+                                              "Exit1"};
+        QTest::newRow("Help") << "Help1" << QStringList{"About1"};
     }
 
+    // The captions' wording is checked with the other texts (WindowTextsTest).
     void menusHoldTheEntriesWithoutShortcutsOrAccessKeys()
     {
         QFETCH(QString, menu);
-        QFETCH(QString, title);
         QFETCH(QStringList, entries);
         WindowDriver driver;
         auto* shown = driver.find<QMenu>(qPrintable(menu));
         QVERIFY(shown);
-        QCOMPARE(shown->title(), title);
         QVERIFY(QKeySequence::mnemonic(shown->title()).isEmpty());
 
         QStringList actual;
         for (QAction* action : shown->actions()) {
-            actual << action->objectName() + '=' + action->text();
-            QVERIFY(action->isSeparator() == action->text().isEmpty());
+            actual << action->objectName();
+            QCOMPARE(action->isSeparator(), action->text().isEmpty());
             QVERIFY(action->shortcuts().isEmpty());
             QVERIFY2(QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
         }
@@ -239,6 +231,47 @@ private slots:
         QCOMPARE(sheet.currentCharFormat().fontFamilies().toStringList().value(0),
                  QStringLiteral("Comic Sans MS"));
         QCOMPARE(sheet.currentCharFormat().fontPointSize(), 12.0);
+    }
+
+    // The design's outer size (671 x 640) includes a frame that the window manager
+    // draws; what the window itself sets is the client area inside it: the sheet's
+    // panel 663 x 565 under the 29 pixels of the tool bar.
+    void firstShowHasTheDesignSizeInTheMiddleOfTheScreen()
+    {
+        WindowDriver driver;
+        QWidget& window = driver.window();
+        auto* panel = driver.find<QWidget>("Panel1");
+        auto* toolBar = driver.find<QWidget>("ToolBar1");
+        QVERIFY(panel && toolBar);
+        QCOMPARE(panel->size(), QSize(663, 565));
+        QCOMPARE(toolBar->size(), QSize(663, 29));
+        QCOMPARE(window.width(), 663);
+
+        const QPoint middle = window.screen()->availableGeometry().center();
+        QVERIFY2((window.frameGeometry().center() - middle).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("window at %1,%2, screen's middle at %3,%4")
+                                .arg(window.frameGeometry().center().x())
+                                .arg(window.frameGeometry().center().y())
+                                .arg(middle.x())
+                                .arg(middle.y())));
+
+        // The panel follows the window; the tool bar keeps its height.
+        window.resize(window.size() + QSize(100, 50));
+        QCOMPARE(panel->size(), QSize(763, 615));
+        QCOMPARE(toolBar->size(), QSize(763, 29));
+    }
+
+    // Each start seeds its random source from the clock, so two windows opened one
+    // after the other give different names.
+    void twoStartsGiveDifferentNames()
+    {
+        WindowDriver first;
+        WindowDriver second;
+        first.click("SpeedButton1");
+        second.click("SpeedButton1");
+        QCOMPARE(first.sheetLines().size(), 10);
+        QVERIFY2(first.sheetLines() != second.sheetLines(),
+                 qPrintable(first.sheetLines().join('|')));
     }
 
     void closeBoxEndsTheProgramWithoutAsking()
