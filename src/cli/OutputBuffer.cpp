@@ -28,11 +28,10 @@ void OutputBuffer::writeSlow(std::string_view text)
         append(text);
 }
 
-bool OutputBuffer::flush()
+void OutputBuffer::flush()
 {
     writeAll(data_.get(), used_);
     used_ = 0;
-    return state_ == State::Good;
 }
 
 void OutputBuffer::writeAll(const char* data, std::size_t size)

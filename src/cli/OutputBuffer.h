@@ -43,10 +43,11 @@ public:
         data_[used_++] = c;
     }
 
-    // Writes out what is held; false once any write has failed.
-    bool flush();
+    // Writes out what is held; state() tells whether it arrived.
+    void flush();
 
     State state() const { return state_; }
+    bool good() const { return state_ == State::Good; }
     int error() const { return error_; }
 
 private:

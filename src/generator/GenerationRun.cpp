@@ -15,22 +15,4 @@ void GenerationRun::run(NameSheet& sheet, const TGenerationOptions& options, Ran
     }
 }
 
-void GenerationRun::appendEntry(NameSheet& sheet, const TNameEntry& entry,
-                                const TGenerationOptions& options)
-{
-    sheet.appendLine(entry.everydayName());
-    if (options.SecretNames)
-        sheet.appendLine(entry.SecretName);
-    if (options.DethekTranslation) {
-        // Relative, size before face, in both directions: whatever size the
-        // sheet was at comes back afterwards.
-        sheet.setInsertionSize(sheet.insertionSize() + DethekSizeStep);
-        sheet.setInsertionFace(DethekFace);
-        sheet.appendLine(entry.SecretName);
-        sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
-        sheet.setInsertionFace(ReturnFace);
-    }
-    sheet.appendLine({});
-}
-
 } // namespace korvellin

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
+#include <stdexcept>
 #include <string_view>
 
 namespace korvellin {
@@ -18,16 +18,19 @@ struct TableText {
 };
 
 // A text of an entry, held inline: no entry ever allocates, however many are made.
-// The composer proves at compile time that the longest texts fit.
+// The composer proves at compile time that its own sequences of operations fit;
+// an append beyond that (calling one operation far more often than a pattern
+// does) is refused with an exception rather than written past the end.
 class NameText {
 public:
     static constexpr std::size_t Capacity = 32;
 
     void clear() { size_ = 0; }
 
-    // The caller guarantees size() + TableText::Width <= Capacity.
     void append(const TableText& part)
     {
+        if (size_ > Capacity - TableText::Width) [[unlikely]]
+            throw std::length_error("a name text is full");
         std::memcpy(text_ + size_, part.text, TableText::Width);
         size_ += part.size;
     }
@@ -39,11 +42,30 @@ public:
     std::string_view view() const { return {text_, size_}; }
     operator std::string_view() const { return view(); }
 
-    friend bool operator==(const NameText& a, std::string_view b) { return a.view() == b; }
-
 private:
     char text_[Capacity];
     std::size_t size_ = 0;
+};
+
+// Two texts one after the other, held inline like them: the everyday name is
+// the given name followed by the family name, and making it never allocates.
+class JoinedNameText {
+public:
+    JoinedNameText(const NameText& first, const NameText& second)
+        : size_(first.size() + second.size())
+    {
+        // Whole-capacity copies: the second lands at the first's end and fits,
+        // since neither holds more than Capacity.
+        std::memcpy(text_, first.data(), NameText::Capacity);
+        std::memcpy(text_ + first.size(), second.data(), NameText::Capacity);
+    }
+
+    std::string_view view() const { return {text_, size_}; }
+    operator std::string_view() const { return view(); }
+
+private:
+    char text_[2 * NameText::Capacity];
+    std::size_t size_;
 };
 
 } // namespace korvellin
