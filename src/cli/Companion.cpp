@@ -13,6 +13,7 @@
 #include "StreamingSheet.h"
 #include "UniqueEntries.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -39,7 +40,8 @@ void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, Outp
     TNameEntry entry;
     std::optional<UniqueEntries> seen;
     if (options.unique)
-        seen.emplace(generation.SecretNames);
+        seen.emplace(generation.SecretNames,
+                     static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 24)));
     std::uint64_t index = options.first;
     for (std::uint64_t made = 0; made < options.count && out.good(); ++index) {
         RandomSource random = seeds.source(index);

@@ -12,9 +12,11 @@ namespace korvellin::cli {
 // hundred bytes an entry; the name space bounds it for everyday names.
 class UniqueEntries {
 public:
-    explicit UniqueEntries(bool secret)
+    // expected: about how many entries will be kept, so the set never rehashes.
+    UniqueEntries(bool secret, std::size_t expected)
         : secret_(secret)
     {
+        seen_.reserve(expected);
     }
 
     // True the first time an entry's texts are seen.
