@@ -16,6 +16,7 @@ test_packages=(
     unrtf poppler-utils
     xvfb x11-utils time file
     desktop-file-utils appstream lintian dpkg-dev
+    jq bash-completion zsh fish
 )
 
 packages=()
