@@ -1,9 +1,10 @@
 #pragma once
 
+#include "RandomSource.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <string_view>
 
 namespace korvellin {
@@ -17,10 +18,11 @@ struct TableText {
     std::uint8_t size = 0;
 };
 
+template <IndexSource Random> class NameComposer;
+
 // A text of an entry, held inline: no entry ever allocates, however many are made.
-// The composer proves at compile time that its own sequences of operations fit;
-// an append beyond that (calling one operation far more often than a pattern
-// does) is refused with an exception rather than written past the end.
+// An append that would not fit (one operation called far more often than any
+// pattern calls it) is refused with an exception rather than written past the end.
 class NameText {
 public:
     static constexpr std::size_t Capacity = 32;
@@ -30,9 +32,8 @@ public:
     void append(const TableText& part)
     {
         if (size_ > Capacity - TableText::Width) [[unlikely]]
-            throw std::length_error("a name text is full");
-        std::memcpy(text_ + size_, part.text, TableText::Width);
-        size_ += part.size;
+            refuseAppend();
+        appendProven(part);
     }
 
     // Always Capacity bytes readable, whatever the size.
@@ -43,6 +44,17 @@ public:
     operator std::string_view() const { return view(); }
 
 private:
+    // The composer's whole sequences, from an empty text, are proven at compile
+    // time to fit; only they skip the check.
+    template <IndexSource Random> friend class NameComposer;
+    void appendProven(const TableText& part)
+    {
+        std::memcpy(text_ + size_, part.text, TableText::Width);
+        size_ += part.size;
+    }
+
+    [[noreturn]] static void refuseAppend();
+
     char text_[Capacity];
     std::size_t size_ = 0;
 };
