@@ -26,7 +26,7 @@ bench: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 	./build/default/bench/korvellin-bench
-	bench/companion-throughput.sh build/default/src/cli/korvellin-names
+	bench/companion-throughput.sh build/default
 
 package: deps-test build
 	cpack --config build/default/CPackConfig.cmake -B build/package
