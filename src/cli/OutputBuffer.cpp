@@ -6,10 +6,9 @@
 
 namespace korvellin::cli {
 
-OutputBuffer::OutputBuffer(int fd, std::size_t capacity)
+OutputBuffer::OutputBuffer(int fd)
     : fd_(fd)
-    , capacity_(capacity)
-    , data_(std::make_unique<char[]>(capacity))
+    , data_(std::make_unique<char[]>(Capacity))
 {
 }
 
@@ -22,7 +21,7 @@ void OutputBuffer::append(std::string_view text)
 void OutputBuffer::writeSlow(std::string_view text)
 {
     flush();
-    if (text.size() >= capacity_)
+    if (text.size() >= Capacity)
         writeAll(text.data(), text.size());
     else
         append(text);
