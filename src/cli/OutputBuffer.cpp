@@ -12,12 +12,6 @@ OutputBuffer::OutputBuffer(int fd)
 {
 }
 
-void OutputBuffer::append(std::string_view text)
-{
-    std::memcpy(data_.get() + used_, text.data(), text.size());
-    used_ += text.size();
-}
-
 void OutputBuffer::writeSlow(std::string_view text)
 {
     flush();

@@ -51,7 +51,13 @@ public:
     int error() const { return error_; }
 
 private:
-    void append(std::string_view text);
+    // An empty text may have no data at all, which memcpy must not be given.
+    void append(std::string_view text)
+    {
+        if (!text.empty())
+            std::memcpy(data_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
     void writeSlow(std::string_view text);
     void writeAll(const char* data, std::size_t size);
 
