@@ -41,7 +41,7 @@ void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, Outp
     std::optional<UniqueEntries> seen;
     if (options.unique)
         seen.emplace(generation.SecretNames,
-                     static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 24)));
+                     static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
     std::uint64_t index = options.first;
     for (std::uint64_t made = 0; made < options.count && out.good(); ++index) {
         RandomSource random = seeds.source(index);

@@ -19,7 +19,7 @@ namespace korvellin::cli {
 // about 120 bytes each.
 class UniqueEntries {
 public:
-    // expected: about how many entries will be kept.
+    // expected: how many entries are asked for, to size the set at the start.
     UniqueEntries(bool secret, std::size_t expected);
 
     // True the first time an entry's texts are seen.
