@@ -92,7 +92,7 @@ class Readers(unittest.TestCase):
 class Unique(unittest.TestCase):
     # Counted as texts: female given names meet ("B" + "ala " is "Bal" + "a "),
     # and the two genders share every family name but the one of position 11.
-    SPACES = [([], 245000), (["--female"], 241325)]
+    SPACES = [([], 245000), (["--female"], 241325), (["--gender", "any"], 486325)]
 
     def test_a_batch_of_the_whole_name_space_gives_every_name_once(self):
         for options, size in self.SPACES:
@@ -102,7 +102,7 @@ class Unique(unittest.TestCase):
                 self.assertEqual(len(set(names)), size)
 
     def test_one_more_than_the_name_space_is_refused_before_any_output(self):
-        for options, size in self.SPACES + [(["--gender", "any"], 486325)]:
+        for options, size in self.SPACES:
             with self.subTest(options=options):
                 result = run("--unique", "-n", str(size + 1), *options, check=False)
                 self.assertEqual(result.returncode, 2)
