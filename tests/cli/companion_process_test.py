@@ -12,6 +12,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 NAMES = None
@@ -115,7 +116,7 @@ class Process(unittest.TestCase):
         # subprocess starts the shell with SIGPIPE at its default, as a terminal does.
         script = '"$0" -n 100000000 2>err | head -1; echo "${PIPESTATUS[0]}"; cat err'
         result = subprocess.run(["bash", "-c", script, NAMES], capture_output=True,
-                                cwd=os.environ.get("TMPDIR", "/tmp"), timeout=60)
+                                cwd=tempfile.gettempdir(), timeout=60)
         lines = result.stdout.decode().splitlines()
         self.assertRegex(lines[0], r"^[A-Z][a-z]* [A-Z][a-z]+$")
         self.assertEqual(lines[1:], ["0"])
