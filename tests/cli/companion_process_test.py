@@ -115,8 +115,9 @@ class Process(unittest.TestCase):
     def test_a_reader_that_stops_early_ends_the_run_quietly(self):
         # subprocess starts the shell with SIGPIPE at its default, as a terminal does.
         script = '"$0" -n 100000000 2>err | head -1; echo "${PIPESTATUS[0]}"; cat err'
-        result = subprocess.run(["bash", "-c", script, NAMES], capture_output=True,
-                                cwd=tempfile.gettempdir(), timeout=60)
+        with tempfile.TemporaryDirectory() as folder:
+            result = subprocess.run(["bash", "-c", script, NAMES], capture_output=True,
+                                    cwd=folder, timeout=60)
         lines = result.stdout.decode().splitlines()
         self.assertRegex(lines[0], r"^[A-Z][a-z]* [A-Z][a-z]+$")
         self.assertEqual(lines[1:], ["0"])
