@@ -37,7 +37,7 @@ bench: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 	./build/default/bench/korvellin-bench
-	bench/companion-throughput.sh build/default/src/cli/korvellin-names
+	bench/companion-throughput.sh build/default
 
 # The umask of Debian's own package builds, which the archive's modes follow.
 package: deps-test build

@@ -1,30 +1,44 @@
 #!/usr/bin/env bash
-# Entries per second of the companion writing TSV to /dev/null, and its peak
-# memory for a small and a large count (it streams, so the two should match).
-# Usage: bench/companion-throughput.sh [path/to/korvellin-names]
+# The companion's throughput in every line format, with and without secret names,
+# against the floor (bench/CompanionFloor.cpp: the same draws and the same bytes,
+# written by the plainest loop), 10 million entries to /dev/null each, all in one
+# run; then its peak memory for a small and a large count (it streams, so the two
+# should match).
+# Usage: bench/companion-throughput.sh [build folder]   (default build/default)
 set -euo pipefail
-names=${1:-build/default/src/cli/korvellin-names}
+build=${1:-build/default}
+names="$build/src/cli/korvellin-names"
+floor="$build/bench/companion-floor"
 count=10000000
 runs=5
 
+# The best of $runs wall-clock times of a command, in seconds.
 best_seconds() {
     local best=
     for _ in $(seq "$runs"); do
         local start end
         start=$(date +%s.%N)
-        "$names" -n "$count" --format tsv --seed 1 "$@" > /dev/null
+        "$@" > /dev/null
         end=$(date +%s.%N)
         best=$(awk -v s="$start" -v e="$end" -v b="$best" 'BEGIN { d = e - s; print (b == "" || d < b) ? d : b }')
     done
     echo "$best"
 }
 
-
-for mode in "" --secret; do
-    seconds=$(best_seconds $mode)
-    awk -v s="$seconds" -v n="$count" -v m="${mode:-(everyday names)}" \
-        'BEGIN { printf "%-20s %6.1f million entries/s (best of runs: %.3f s)\n", m, n / s / 1e6, s }'
+printf '%-7s %-9s %14s %14s %7s\n' format secret 'floor Mentry/s' 'names Mentry/s' ratio
+lowest=
+for secret in "" --secret; do
+    for format in text names tsv csv json jsonl; do
+        floor_s=$(best_seconds "$floor" "$format" "$count" 1 $secret)
+        names_s=$(best_seconds "$names" --format "$format" -n "$count" --seed 1 $secret)
+        ratio=$(awk -v f="$floor_s" -v n="$names_s" 'BEGIN { printf "%.2f", f / n }')
+        awk -v fmt="$format" -v sec="${secret:-off}" -v f="$floor_s" -v n="$names_s" -v c="$count" -v r="$ratio" \
+            'BEGIN { printf "%-7s %-9s %14.1f %14.1f %6.2fx\n", fmt, sec, c / f / 1e6, c / n / 1e6, r }'
+        lowest=$(awk -v l="$lowest" -v r="$ratio" 'BEGIN { print (l == "" || r < l) ? r : l }')
+    done
 done
+echo "lowest ratio: ${lowest}x (goal: 0.80x or more)"
 for n in 1000 10000000; do
-    printf 'peak memory, %8d entries: %s KB\n' "$n" "$( { /usr/bin/time -f %M "$names" -n "$n" --format tsv --secret > /dev/null; } 2>&1 )"
+    printf 'peak memory, %8d entries, text with secret names: %s KB\n' "$n" \
+        "$( { /usr/bin/time -f %M "$names" -n "$n" --secret > /dev/null; } 2>&1 )"
 done

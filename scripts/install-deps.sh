@@ -19,6 +19,7 @@ test_packages=(
     xvfb x11-utils time file
     desktop-file-utils appstream lintian dpkg-dev devscripts
     dbus-daemon at-spi2-core python3-pyatspi
+    bash-completion zsh fish
 )
 
 packages=()

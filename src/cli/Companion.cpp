@@ -1,14 +1,21 @@
 #include "Companion.h"
 
 #include "CompanionOptions.h"
+#include "CompanionTexts.h"
 #include "EntryFormats.h"
+#include "EntrySeeds.h"
 #include "GenerationRun.h"
 #include "NameComposer.h"
+#include "NameSpace.h"
 #include "OutputBuffer.h"
-#include "RandomSource.h"
+#include "PlainSheet.h"
 #include "RtfWriter.h"
+#include "StreamingSheet.h"
+#include "UniqueEntries.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace korvellin::cli {
 
@@ -20,32 +27,118 @@ constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2;
 
-// Composes the entries one after another, each written by writeEntry as soon as
-// it is made, until the count is reached or the output fails.
+// Makes entry after entry of the seeded sequence, from options.first on, each
+// from its own source, and hands each to writeEntry as soon as it is made, until
+// the count is reached or the output fails. With --unique the sequence is the
+// same; its repeats are left out.
 template <class WriteEntry>
-void writeEntries(const CompanionOptions& options, RandomSource& random, OutputBuffer& out,
+void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out,
                   WriteEntry writeEntry)
 {
-    NameComposer composer(random);
+    TGenerationOptions generation = options.generation;
+    const bool anyGender = options.gender == GenderChoice::Any;
     TNameEntry entry;
-    for (std::uint64_t i = 0; i < options.count && out.state() == OutputBuffer::State::Good; ++i) {
-        composer.composeEntry(entry, options.generation);
-        writeEntry(entry);
+    std::optional<UniqueEntries> seen;
+    if (options.unique)
+        seen.emplace(generation.SecretNames,
+                     static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
+    std::uint64_t index = options.first;
+    for (std::uint64_t made = 0; made < options.count && out.good(); ++index) {
+        RandomSource random = seeds.source(index);
+        // The gender, when each entry has its own, is the entry's first draw.
+        if (anyGender)
+            generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
+        NameComposer composer(random);
+        composer.composeEntry(entry, generation);
+        if (seen && !seen->isNew(entry))
+            continue;
+        writeEntry(entry, generation);
+        ++made;
+    }
+}
+
+// The entries as a sheet, written as the program saves it.
+void writeRtfSheet(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)
+{
+    PlainSheet sheet;
+    writeEntries(options, seeds, out,
+                 [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
+                     GenerationRun::appendEntry(sheet, entry, generation);
+                 });
+    // A piece the output refused has already set the output's state, which the
+    // caller reports; the writer only stops early.
+    [[maybe_unused]] const bool written = writeRtf(sheet.content(), [&out](std::string_view piece) {
+        out.write(piece);
+        return out.good();
+    });
+}
+
+void writeFormat(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)
+{
+    const bool secret = options.generation.SecretNames;
+    switch (options.format) {
+    case OutputFormat::Text: {
+        StreamingSheet sheet(out);
+        writeEntries(options, seeds, out,
+                     [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
+                         GenerationRun::appendEntry(sheet, entry, generation);
+                     });
+        break;
+    }
+    case OutputFormat::Names:
+        writeEntries(options, seeds, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
+            writeNames(out, entry, secret);
+        });
+        break;
+    case OutputFormat::Tsv:
+        writeEntries(options, seeds, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
+            writeTsv(out, entry, secret);
+        });
+        break;
+    case OutputFormat::Csv:
+        writeCsvHeader(out, secret);
+        writeEntries(options, seeds, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
+            writeCsv(out, entry, secret);
+        });
+        break;
+    case OutputFormat::Json: {
+        out.put('[');
+        std::string_view before = "\n";
+        writeEntries(options, seeds, out,
+                     [&](const TNameEntry& entry, const TGenerationOptions& generation) {
+                         out.write(before);
+                         before = ",\n";
+                         writeJsonObject(out, entry, generation.Gender, secret);
+                     });
+        out.write("\n]\n");
+        break;
+    }
+    case OutputFormat::Jsonl:
+        writeEntries(options, seeds, out,
+                     [&](const TNameEntry& entry, const TGenerationOptions& generation) {
+                         writeJsonObject(out, entry, generation.Gender, secret);
+                         out.put('\n');
+                     });
+        break;
+    case OutputFormat::Rtf:
+        writeRtfSheet(options, seeds, out);
+        break;
     }
     out.flush();
 }
 
-// One generation run's sheet, written as the program saves it.
-void writeRtfSheet(const TGenerationOptions& options, RandomSource& random, OutputBuffer& out)
+// How many different entries the options can make.
+std::uint64_t nameSpace(const CompanionOptions& options)
 {
-    PlainSheet sheet;
-    GenerationRun::run(sheet, options, random);
-    const bool written = writeRtf(sheet.paragraphs(), [&out](std::string_view piece) {
-        out.write(piece);
-        return out.state() == OutputBuffer::State::Good;
-    });
-    if (written)
-        out.flush();
+    std::vector<TGender> genders;
+    if (options.gender != GenderChoice::Female)
+        genders.push_back(TGender::Male);
+    if (options.gender != GenderChoice::Male)
+        genders.push_back(TGender::Female);
+    const std::uint64_t everyday = distinctEverydayNames(genders);
+    if (!options.generation.SecretNames)
+        return everyday;
+    return everyday * DistinctSecretNames;
 }
 
 // A reader that stops early (head, a pager) is not an error; anything else is.
@@ -77,39 +170,27 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
 
     OutputBuffer out(outFd);
     if (options.help || options.version) {
-        out.write(options.help ? helpText() : ProgramName);
-        if (!options.help) {
-            out.write(" " KORVELLIN_VERSION "\n");
-        }
+        out.write(options.help ? helpText() : versionText());
         out.flush();
         return finish(out, err);
+    }
+
+    if (options.unique) {
+        if (const std::uint64_t space = nameSpace(options); options.count > space) {
+            std::fprintf(err,
+                         "%s: option '--unique' cannot give %llu entries: these options make "
+                         "only %llu different ones\n",
+                         ProgramName.data(), static_cast<unsigned long long>(options.count),
+                         static_cast<unsigned long long>(space));
+            return BadUsage;
+        }
     }
 
     const std::uint64_t seed = options.seed.value_or(RandomSource::clockSeed());
     if (options.showSeed)
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
-    RandomSource random(seed);
-    const bool secret = options.generation.SecretNames;
-    PlainSheet scratch;
-    switch (options.format) {
-    case OutputFormat::Text:
-        writeEntries(options, random, out, [&](const TNameEntry& entry) {
-            writeSheetLines(out, scratch, entry, options.generation);
-        });
-        break;
-    case OutputFormat::Tsv:
-        writeEntries(options, random, out,
-                     [&](const TNameEntry& entry) { writeTsv(out, entry, secret); });
-        break;
-    case OutputFormat::Json:
-        writeEntries(options, random, out,
-                     [&](const TNameEntry& entry) { writeJson(out, entry, secret); });
-        break;
-    case OutputFormat::Rtf:
-        writeRtfSheet(options.generation, random, out);
-        break;
-    }
+    writeFormat(options, EntrySeeds(seed), out);
     return finish(out, err);
 }
 

@@ -1,5 +1,9 @@
 #include "CompanionOptions.h"
 
+#include "OptionTable.h"
+#include "ShownArgument.h"
+
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -17,22 +21,25 @@ std::optional<std::uint64_t> parseNumber(std::string_view text)
     return value;
 }
 
-std::optional<OutputFormat> parseFormat(std::string_view text)
+// "one of a, b, c"
+std::string oneOf(std::span<const std::string_view> choices)
 {
-    if (text == "text")
-        return OutputFormat::Text;
-    if (text == "tsv")
-        return OutputFormat::Tsv;
-    if (text == "json")
-        return OutputFormat::Json;
-    if (text == "rtf")
-        return OutputFormat::Rtf;
-    return std::nullopt;
+    std::string text = "one of ";
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += choices[i];
+    }
+    return text;
 }
 
-std::string quoted(std::string_view text)
+const OptionSpec* findOption(std::string_view name)
 {
-    return "'" + std::string(text) + "'";
+    const auto found = std::ranges::find_if(Options, [name](const OptionSpec& option) {
+        return option.longName == name || (option.shortName != 0 && name.size() == 2 &&
+                                           name[0] == '-' && name[1] == option.shortName);
+    });
+    return found == Options.end() ? nullptr : &*found;
 }
 
 // Walks the arguments, splitting "--name=value" and "-nVALUE" so each option
@@ -58,93 +65,125 @@ private:
     std::string parseOne(CompanionOptions& options)
     {
         std::string_view argument = arguments_[next_++];
+        if (optionsEnded_ || argument == "-" || !argument.starts_with("-"))
+            return "unexpected argument " + shownArgument(argument);
+        if (argument == "--") {
+            optionsEnded_ = true;
+            return {};
+        }
         std::optional<std::string_view> inlineValue;
         if (argument.starts_with("--")) {
             if (const auto equals = argument.find('='); equals != std::string_view::npos) {
                 inlineValue = argument.substr(equals + 1);
                 argument = argument.substr(0, equals);
             }
-        } else if (argument.starts_with("-n") && argument.size() > 2) {
+        } else if (argument.size() > 2) {
             inlineValue = argument.substr(2);
-            argument = "-n";
+            argument = argument.substr(0, 2);
         }
+        const OptionSpec* option = findOption(argument);
+        if (option == nullptr)
+            return "unknown option " + shownArgument(argument);
+        const std::string name = shownArgument(argument);
 
-        // A switch is set even when wrongly given a value; the error stops the run anyway.
-        const auto noValue = [&]() -> std::string {
-            return inlineValue ? "option " + quoted(argument) + " takes no value" : std::string();
-        };
-
-        if (argument == "-n" || argument == "--count") {
-            const auto value = takeValue(inlineValue);
-            if (!value)
-                return "option " + quoted(argument) + " needs a number of entries";
-            const auto count = parseNumber(*value);
-            if (!count)
-                return "option " + quoted(argument) +
-                       " needs a whole number of entries, 0 or more, not " + quoted(*value);
-            options.count = *count;
-            countOption_ = argument;
+        if (option->valueName.empty()) {
+            if (inlineValue)
+                return "option " + name + " takes no value";
+            setSwitch(option->id, options);
             return {};
         }
-        if (argument == "--seed") {
-            const auto value = takeValue(inlineValue);
-            if (!value)
-                return "option '--seed' needs a number";
-            const auto seed = parseNumber(*value);
-            if (!seed)
-                return "option '--seed' needs a whole number from 0 to 18446744073709551615, not " +
-                       quoted(*value);
-            options.seed = *seed;
+        const auto value = inlineValue ? inlineValue : takeValue();
+        if (!value)
+            return "option " + name + " needs " + valueNeeded(*option);
+        if (!option->choices.empty()) {
+            const auto chosen = std::ranges::find(option->choices, *value);
+            if (chosen == option->choices.end())
+                return "option " + name + " needs " + valueNeeded(*option) + ", not " +
+                       shownArgument(*value);
+            setChoice(option->id, static_cast<int>(chosen - option->choices.begin()), options);
             return {};
         }
-        if (argument == "--format") {
-            const auto value = takeValue(inlineValue);
-            if (!value)
-                return "option '--format' needs one of text, tsv, json, rtf";
-            const auto format = parseFormat(*value);
-            if (!format)
-                return "option '--format' needs one of text, tsv, json, rtf, not " + quoted(*value);
-            options.format = *format;
-            return {};
-        }
-        if (argument == "--female")
-            options.generation.Gender = TGender::Female;
-        else if (argument == "--secret")
-            options.generation.SecretNames = true;
-        else if (argument == "--dethek")
-            options.generation.DethekTranslation = true;
-        else if (argument == "--show-seed")
-            options.showSeed = true;
-        else if (argument == "-h" || argument == "--help")
-            options.help = true;
-        else if (argument == "--version")
-            options.version = true;
-        else
-            return "unknown option " + quoted(argument);
-        return noValue();
-    }
-
-    // Options that are each fine alone but not together, whatever their order.
-    std::string checkCombination(const CompanionOptions& options) const
-    {
-        const bool rtf = options.format == OutputFormat::Rtf;
-        if (options.generation.DethekTranslation) {
-            if (!options.generation.SecretNames)
-                return "option '--dethek' needs '--secret': the Dethek line spells the secret name";
-            if (!rtf && options.format != OutputFormat::Text)
-                return "option '--dethek' needs '--format text' or '--format rtf', which show "
-                       "the Dethek line";
-        }
-        if (rtf && !countOption_.empty())
-            return "option " + quoted(countOption_) +
-                   " does not go with '--format rtf', which writes one name sheet of 5 entries";
+        const auto number = parseNumber(*value);
+        if (!number)
+            return "option " + name + " needs " + valueNeeded(*option) + ", not " +
+                   shownArgument(*value);
+        setNumber(option->id, *number, options);
         return {};
     }
 
-    std::optional<std::string_view> takeValue(std::optional<std::string_view> inlineValue)
+    static std::string valueNeeded(const OptionSpec& option)
     {
-        if (inlineValue)
-            return inlineValue;
+        if (!option.choices.empty())
+            return oneOf(option.choices);
+        if (option.id == OptionId::Seed)
+            return "a whole number from 0 to 18446744073709551615";
+        if (option.id == OptionId::First)
+            return "a whole number, the index of an entry";
+        return "a whole number of entries, 0 or more";
+    }
+
+    static void setSwitch(OptionId id, CompanionOptions& options)
+    {
+        switch (id) {
+        case OptionId::Female:
+            options.gender = GenderChoice::Female;
+            break;
+        case OptionId::Secret:
+            options.generation.SecretNames = true;
+            break;
+        case OptionId::Dethek:
+            options.generation.DethekTranslation = true;
+            break;
+        case OptionId::Unique:
+            options.unique = true;
+            break;
+        case OptionId::ShowSeed:
+            options.showSeed = true;
+            break;
+        case OptionId::Help:
+            options.help = true;
+            break;
+        case OptionId::Version:
+            options.version = true;
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void setChoice(OptionId id, int choice, CompanionOptions& options)
+    {
+        if (id == OptionId::Gender)
+            options.gender = static_cast<GenderChoice>(choice);
+        else
+            options.format = static_cast<OutputFormat>(choice);
+    }
+
+    static void setNumber(OptionId id, std::uint64_t number, CompanionOptions& options)
+    {
+        if (id == OptionId::Count)
+            options.count = number;
+        else if (id == OptionId::First)
+            options.first = number;
+        else
+            options.seed = number;
+    }
+
+    // Options that are each fine alone but not together, whatever their order.
+    static std::string checkCombination(const CompanionOptions& options)
+    {
+        if (options.generation.DethekTranslation) {
+            if (!options.generation.SecretNames)
+                return "option '--dethek' needs '--secret': the Dethek line spells the secret name";
+            if (options.format != OutputFormat::Text && options.format != OutputFormat::Rtf)
+                return "option '--dethek' needs '--format text' or '--format rtf', which show "
+                       "the Dethek line";
+        }
+        return {};
+    }
+
+    std::optional<std::string_view> takeValue()
+    {
         if (next_ < arguments_.size())
             return arguments_[next_++];
         return std::nullopt;
@@ -152,40 +191,18 @@ private:
 
     std::span<const std::string_view> arguments_;
     std::size_t next_ = 0;
-    std::string_view countOption_; // as spelled, once given
+    bool optionsEnded_ = false;
 };
 
 } // namespace
 
 ParseResult parseCommandLine(std::span<const std::string_view> arguments)
 {
-    return Parser(arguments).parse();
-}
-
-std::string_view helpText()
-{
-    return R"(Usage: korvellin-names [OPTION]...
-Invents names for fantasy dwarves, as many as asked for, one entry after another.
-
-  -n, --count N      make N entries (default 5, the size of a name sheet)
-      --female       female given names and family names (default male)
-      --secret       give each entry a secret name too
-      --dethek       repeat each secret name in the Dethek runes, on a line of
-                     its own (needs --secret; text and rtf only)
-      --seed N       draw from seed N: the same seed gives the same names on
-                     every machine (default: a seed taken from the clock)
-      --show-seed    tell the seed on standard error, so a batch you like can be
-                     made again with --seed
-      --format F     text: the lines of a name sheet (default)
-                     tsv:  given name, family name and secret name, tab-separated
-                     json: one JSON object per entry and line
-                     rtf:  one name sheet of 5 entries, as the program saves
-                     it (not with --count)
-  -h, --help         show this help and exit
-      --version      show the version and exit
-
-Exit status: 0 on success, 1 if the output could not be written, 2 on bad options.
-)";
+    ParseResult result = Parser(arguments).parse();
+    if (result.ok() && result.options.gender != GenderChoice::Any)
+        result.options.generation.Gender =
+            result.options.gender == GenderChoice::Male ? TGender::Male : TGender::Female;
+    return result;
 }
 
 } // namespace korvellin::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GenerationRun.h"
 #include "TGenerationOptions.h"
 
 #include <cstdint>
@@ -10,11 +11,17 @@
 
 namespace korvellin::cli {
 
-enum class OutputFormat { Text, Tsv, Json, Rtf };
+// In the order of FormatNames and GenderNames.
+enum class OutputFormat { Text, Names, Tsv, Csv, Json, Jsonl, Rtf };
+enum class GenderChoice { Male, Female, Any };
 
 struct CompanionOptions {
-    std::uint64_t count = 5; // as many as a sheet holds
+    std::uint64_t count = GenerationRun::EntriesPerRun;
+    std::uint64_t first = 0; // the index in the seeded sequence of the first entry made
+    GenderChoice gender = GenderChoice::Male;
+    // The gender in here is the fixed one; with GenderChoice::Any each entry draws its own.
     TGenerationOptions generation;
+    bool unique = false;
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Text;
     bool showSeed = false;
@@ -31,7 +38,5 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(std::span<const std::string_view> arguments);
-
-std::string_view helpText();
 
 } // namespace korvellin::cli

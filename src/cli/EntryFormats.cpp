@@ -1,6 +1,5 @@
 #include "EntryFormats.h"
 
-#include "GenerationRun.h"
 #include "Tables.h"
 
 #include <algorithm>
@@ -10,21 +9,22 @@ namespace korvellin::cli {
 
 namespace {
 
-// The texts are written into JSON without escaping, which is only right while
-// every table entry is plain printable ASCII without quotes or backslashes.
-template <std::size_t N> constexpr bool jsonSafe(const std::array<std::string_view, N>& table)
+// Letters, and the space that ends a given-name ending: nothing a CSV or JSON
+// reader would need quoted or escaped.
+template <std::size_t N> constexpr bool plain(const std::array<std::string_view, N>& table)
 {
     return std::ranges::all_of(table, [](std::string_view text) {
-        return std::ranges::all_of(
-            text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+        return std::ranges::all_of(text, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
+        });
     });
 }
 
-static_assert(jsonSafe(tables::GivenNameStems) && jsonSafe(tables::MaleEndings) &&
-              jsonSafe(tables::FemaleEndings) && jsonSafe(tables::FamilyFirstHalves) &&
-              jsonSafe(tables::MaleFamilySecondHalves) &&
-              jsonSafe(tables::FemaleFamilySecondHalves) && jsonSafe(tables::SecretSyllables1) &&
-              jsonSafe(tables::SecretSyllables2) && jsonSafe(tables::SecretSyllables3));
+static_assert(plain(tables::GivenNameStems) && plain(tables::MaleEndings) &&
+              plain(tables::FemaleEndings) && plain(tables::FamilyFirstHalves) &&
+              plain(tables::MaleFamilySecondHalves) && plain(tables::FemaleFamilySecondHalves) &&
+              plain(tables::SecretSyllables1) && plain(tables::SecretSyllables2) &&
+              plain(tables::SecretSyllables3));
 
 void write(OutputBuffer& out, const NameText& text)
 {
@@ -38,12 +38,22 @@ void writeGivenName(OutputBuffer& out, const TNameEntry& entry)
     out.writeFrom<NameText::Capacity>(first.data(), first.empty() ? 0 : first.size() - 1);
 }
 
-} // namespace
-
-void writeTsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
+void writeSeparated(OutputBuffer& out, const TNameEntry& entry, bool secret, char separator)
 {
     writeGivenName(out, entry);
-    out.put('\t');
+    out.put(separator);
+    write(out, entry.LastName);
+    if (secret) {
+        out.put(separator);
+        write(out, entry.SecretName);
+    }
+}
+
+} // namespace
+
+void writeNames(OutputBuffer& out, const TNameEntry& entry, bool secret)
+{
+    write(out, entry.FirstName);
     write(out, entry.LastName);
     if (secret) {
         out.put('\t');
@@ -52,29 +62,40 @@ void writeTsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
     out.put('\n');
 }
 
-void writeJson(OutputBuffer& out, const TNameEntry& entry, bool secret)
+void writeTsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
+{
+    writeSeparated(out, entry, secret, '\t');
+    out.put('\n');
+}
+
+void writeCsvHeader(OutputBuffer& out, bool secret)
+{
+    out.write(secret ? "given_name,family_name,secret_name\r\n" : "given_name,family_name\r\n");
+}
+
+void writeCsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
+{
+    writeSeparated(out, entry, secret, ',');
+    out.write("\r\n");
+}
+
+void writeJsonObject(OutputBuffer& out, const TNameEntry& entry, TGender gender, bool secret)
 {
     out.write(R"({"given_name":")");
     writeGivenName(out, entry);
     out.write(R"(","family_name":")");
     write(out, entry.LastName);
+    out.write(R"(","full_name":")");
+    write(out, entry.FirstName);
+    write(out, entry.LastName);
+    out.write(gender == TGender::Male ? R"(","gender":"male","secret_name":)"
+                                      : R"(","gender":"female","secret_name":)");
     if (secret) {
-        out.write(R"(","secret_name":")");
+        out.put('"');
         write(out, entry.SecretName);
-    }
-    out.write("\"}\n");
-}
-
-void writeSheetLines(OutputBuffer& out, PlainSheet& scratch, const TNameEntry& entry,
-                     const TGenerationOptions& options)
-{
-    scratch.clear();
-    GenerationRun::appendEntry(scratch, entry, options);
-    for (const SheetParagraph& line : scratch.paragraphs()) {
-        for (const SheetRun& run : line.runs)
-            out.write(run.text);
-        out.put('\n');
-    }
+        out.write("\"}");
+    } else
+        out.write("null}");
 }
 
 } // namespace korvellin::cli

@@ -6,33 +6,25 @@
 
 namespace korvellin::cli {
 
-OutputBuffer::OutputBuffer(int fd, std::size_t capacity)
+OutputBuffer::OutputBuffer(int fd)
     : fd_(fd)
-    , capacity_(capacity)
-    , data_(std::make_unique<char[]>(capacity))
+    , data_(std::make_unique<char[]>(Capacity))
 {
-}
-
-void OutputBuffer::append(std::string_view text)
-{
-    std::memcpy(data_.get() + used_, text.data(), text.size());
-    used_ += text.size();
 }
 
 void OutputBuffer::writeSlow(std::string_view text)
 {
     flush();
-    if (text.size() >= capacity_)
+    if (text.size() >= Capacity)
         writeAll(text.data(), text.size());
     else
         append(text);
 }
 
-bool OutputBuffer::flush()
+void OutputBuffer::flush()
 {
     writeAll(data_.get(), used_);
     used_ = 0;
-    return state_ == State::Good;
 }
 
 void OutputBuffer::writeAll(const char* data, std::size_t size)

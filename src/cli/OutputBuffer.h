@@ -14,11 +14,11 @@ class OutputBuffer {
 public:
     enum class State { Good, ClosedPipe, Failed };
 
-    explicit OutputBuffer(int fd, std::size_t capacity = 1 << 16);
+    explicit OutputBuffer(int fd);
 
     void write(std::string_view text)
     {
-        if (text.size() > capacity_ - used_)
+        if (text.size() > Capacity - used_)
             writeSlow(text);
         else
             append(text);
@@ -28,7 +28,7 @@ public:
     // which is much cheaper than a copy that depends on the length.
     template <std::size_t Readable> void writeFrom(const char* source, std::size_t size)
     {
-        if (capacity_ - used_ < Readable) {
+        if (Capacity - used_ < Readable) {
             write({source, size});
             return;
         }
@@ -38,24 +38,32 @@ public:
 
     void put(char c)
     {
-        if (used_ == capacity_)
+        if (used_ == Capacity)
             flush();
         data_[used_++] = c;
     }
 
-    // Writes out what is held; false once any write has failed.
-    bool flush();
+    // Writes out what is held; state() tells whether it arrived.
+    void flush();
 
     State state() const { return state_; }
+    bool good() const { return state_ == State::Good; }
     int error() const { return error_; }
 
 private:
-    void append(std::string_view text);
+    // An empty text may have no data at all, which memcpy must not be given.
+    void append(std::string_view text)
+    {
+        if (!text.empty())
+            std::memcpy(data_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
     void writeSlow(std::string_view text);
     void writeAll(const char* data, std::size_t size);
 
+    static constexpr std::size_t Capacity = 1 << 16;
+
     int fd_;
-    std::size_t capacity_;
     std::size_t used_ = 0;
     std::unique_ptr<char[]> data_;
     State state_ = State::Good;

@@ -6,6 +6,7 @@
 
 #include "NameSheet.h"
 #include "RandomSource.h"
+#include "SheetFaceNames.h"
 #include "TGenerationOptions.h"
 #include "TNameEntry.h"
 
@@ -17,10 +18,29 @@ public:
 
     static void run(NameSheet& sheet, const TGenerationOptions& options, RandomSource& random);
 
-    // The two to four lines of one entry. The options are tested independently:
-    // the Dethek option without secret names gives an empty Dethek line.
-    static void appendEntry(NameSheet& sheet, const TNameEntry& entry,
-                            const TGenerationOptions& options);
+    // The two to four lines of one entry: the one place that decides them, for
+    // every sheet. A template so that a sheet known to the caller (a stream
+    // writing millions of entries) is called directly rather than through its
+    // interface. The options are tested independently: the Dethek option without
+    // secret names gives an empty Dethek line.
+    template <class Sheet>
+    static void appendEntry(Sheet& sheet, const TNameEntry& entry,
+                            const TGenerationOptions& options)
+    {
+        sheet.appendLine(entry.everydayName());
+        if (options.SecretNames)
+            sheet.appendLine(entry.SecretName);
+        if (options.DethekTranslation) {
+            // Relative, size before face, in both directions: whatever size the
+            // sheet was at comes back afterwards.
+            sheet.setInsertionSize(sheet.insertionSize() + DethekSizeStep);
+            sheet.setInsertionFace(DethekFaceAsAsked);
+            sheet.appendLine(entry.SecretName);
+            sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
+            sheet.setInsertionFace(BaseFaceAsAsked);
+        }
+        sheet.appendLine({});
+    }
 };
 
 } // namespace korvellin

@@ -63,6 +63,11 @@ static_assert(fits(longest(tables::SecretSyllables1) + longest(tables::SecretSyl
 
 } // namespace composer_detail
 
+// Whether an append checks that its part fits. The single operations check, as
+// they may be called on a text holding anything; the whole sequences of
+// composeEntry start from empty texts and are proven to fit above.
+enum class Fit { Checked, Proven };
+
 template <IndexSource Random> class NameComposer {
 public:
     explicit NameComposer(Random& random)
@@ -70,92 +75,107 @@ public:
     {
     }
 
-    void getFirstName(TNameEntry& entry) { append(entry.FirstName, composer_detail::Stems); }
-    void getFirstNameMale(TNameEntry& entry)
+    template <Fit F = Fit::Checked> void getFirstName(TNameEntry& entry)
     {
-        append(entry.FirstName, composer_detail::MaleEndings);
+        append<F>(entry.FirstName, composer_detail::Stems);
     }
-    void getFirstNameFemale(TNameEntry& entry)
+    template <Fit F = Fit::Checked> void getFirstNameMale(TNameEntry& entry)
     {
-        append(entry.FirstName, composer_detail::FemaleEndings);
+        append<F>(entry.FirstName, composer_detail::MaleEndings);
     }
-    void getLastName1(TNameEntry& entry) { append(entry.LastName, composer_detail::FirstHalves); }
+    template <Fit F = Fit::Checked> void getFirstNameFemale(TNameEntry& entry)
+    {
+        append<F>(entry.FirstName, composer_detail::FemaleEndings);
+    }
+    template <Fit F = Fit::Checked> void getLastName1(TNameEntry& entry)
+    {
+        append<F>(entry.LastName, composer_detail::FirstHalves);
+    }
+    template <Fit F = Fit::Checked> void getLastName2(TNameEntry& entry, TGender gender)
+    {
+        append<F>(entry.LastName, gender == TGender::Male ? composer_detail::MaleSecondHalves
+                                                          : composer_detail::FemaleSecondHalves);
+    }
+    template <Fit F = Fit::Checked> void getSecretName1(TNameEntry& entry)
+    {
+        append<F>(entry.SecretName, composer_detail::Syllables1);
+    }
+    template <Fit F = Fit::Checked> void getSecretName2(TNameEntry& entry)
+    {
+        append<F>(entry.SecretName, composer_detail::Syllables2);
+    }
+    template <Fit F = Fit::Checked> void getSecretName3(TNameEntry& entry)
+    {
+        append<F>(entry.SecretName, composer_detail::Syllables3);
+    }
 
-    void getLastName2(TNameEntry& entry, TGender gender)
+    // One of six equally likely patterns of one to three syllables. Checked, one
+    // check covers the whole pattern.
+    template <Fit F = Fit::Checked> void getSecretName(TNameEntry& entry)
     {
-        append(entry.LastName, gender == TGender::Male ? composer_detail::MaleSecondHalves
-                                                       : composer_detail::FemaleSecondHalves);
-    }
-
-    void getSecretName1(TNameEntry& entry)
-    {
-        append(entry.SecretName, composer_detail::Syllables1);
-    }
-    void getSecretName2(TNameEntry& entry)
-    {
-        append(entry.SecretName, composer_detail::Syllables2);
-    }
-    void getSecretName3(TNameEntry& entry)
-    {
-        append(entry.SecretName, composer_detail::Syllables3);
-    }
-
-    // One of six equally likely patterns of one to three syllables.
-    void getSecretName(TNameEntry& entry)
-    {
+        if (F == Fit::Checked && entry.SecretName.size() > NameText::Capacity - LongestSecret)
+            NameText::refuseAppend();
+        constexpr Fit P = Fit::Proven;
         switch (random_.RandomIndex(6)) {
         case 0:
-            getSecretName1(entry);
+            getSecretName1<P>(entry);
             break;
         case 1:
-            getSecretName2(entry);
+            getSecretName2<P>(entry);
             break;
         case 2:
-            getSecretName1(entry);
-            getSecretName3(entry);
+            getSecretName1<P>(entry);
+            getSecretName3<P>(entry);
             break;
         case 3:
-            getSecretName2(entry);
-            getSecretName3(entry);
+            getSecretName2<P>(entry);
+            getSecretName3<P>(entry);
             break;
         case 4:
-            getSecretName1(entry);
-            getSecretName2(entry);
-            getSecretName3(entry);
+            getSecretName1<P>(entry);
+            getSecretName2<P>(entry);
+            getSecretName3<P>(entry);
             break;
         default:
-            getSecretName2(entry);
-            getSecretName1(entry);
-            getSecretName3(entry);
+            getSecretName2<P>(entry);
+            getSecretName1<P>(entry);
+            getSecretName3<P>(entry);
             break;
         }
     }
 
-    // Given name, then family name: four draws, always in this order.
-    void composeEverydayName(TNameEntry& entry, TGender gender)
-    {
-        getFirstName(entry);
-        if (gender == TGender::Male)
-            getFirstNameMale(entry);
-        else
-            getFirstNameFemale(entry);
-        getLastName1(entry);
-        getLastName2(entry, gender);
-    }
-
-    // A whole entry as a generation run makes it, starting from an empty one.
+    // A whole entry as a generation run makes it, starting from an empty one:
+    // given name, then family name, four draws always in this order, then the
+    // secret name.
     void composeEntry(TNameEntry& entry, const TGenerationOptions& options)
     {
+        constexpr Fit P = Fit::Proven;
         entry.clear();
-        composeEverydayName(entry, options.Gender);
+        getFirstName<P>(entry);
+        if (options.Gender == TGender::Male)
+            getFirstNameMale<P>(entry);
+        else
+            getFirstNameFemale<P>(entry);
+        getLastName1<P>(entry);
+        getLastName2<P>(entry, options.Gender);
         if (options.SecretNames)
-            getSecretName(entry);
+            getSecretName<P>(entry);
     }
 
 private:
-    template <std::size_t N> void append(NameText& field, const std::array<TableText, N>& table)
+    // The room a pattern needs: its syllables before the last, and a padded copy.
+    static constexpr std::size_t LongestSecret =
+        composer_detail::longest(tables::SecretSyllables1) +
+        composer_detail::longest(tables::SecretSyllables2) + TableText::Width;
+
+    template <Fit F, std::size_t N>
+    void append(NameText& field, const std::array<TableText, N>& table)
     {
-        field.append(table[random_.RandomIndex(static_cast<std::uint32_t>(N))]);
+        const TableText& part = table[random_.RandomIndex(static_cast<std::uint32_t>(N))];
+        if constexpr (F == Fit::Checked)
+            field.append(part);
+        else
+            field.appendProven(part);
     }
 
     Random& random_;

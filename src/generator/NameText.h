@@ -1,9 +1,10 @@
 #pragma once
 
+#include "RandomSource.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace korvellin {
@@ -17,19 +18,22 @@ struct TableText {
     std::uint8_t size = 0;
 };
 
+template <IndexSource Random> class NameComposer;
+
 // A text of an entry, held inline: no entry ever allocates, however many are made.
-// The composer proves at compile time that the longest texts fit.
+// An append that would not fit (one operation called far more often than any
+// pattern calls it) is refused with an exception rather than written past the end.
 class NameText {
 public:
     static constexpr std::size_t Capacity = 32;
 
     void clear() { size_ = 0; }
 
-    // The caller guarantees size() + TableText::Width <= Capacity.
     void append(const TableText& part)
     {
-        std::memcpy(text_ + size_, part.text, TableText::Width);
-        size_ += part.size;
+        if (size_ > Capacity - TableText::Width) [[unlikely]]
+            refuseAppend();
+        appendProven(part);
     }
 
     // Always Capacity bytes readable, whatever the size.
@@ -39,11 +43,41 @@ public:
     std::string_view view() const { return {text_, size_}; }
     operator std::string_view() const { return view(); }
 
-    friend bool operator==(const NameText& a, std::string_view b) { return a.view() == b; }
-
 private:
+    // The composer's whole sequences, from an empty text, are proven at compile
+    // time to fit; only they skip the check.
+    template <IndexSource Random> friend class NameComposer;
+    void appendProven(const TableText& part)
+    {
+        std::memcpy(text_ + size_, part.text, TableText::Width);
+        size_ += part.size;
+    }
+
+    [[noreturn]] static void refuseAppend();
+
     char text_[Capacity];
     std::size_t size_ = 0;
+};
+
+// Two texts one after the other, held inline like them: the everyday name is
+// the given name followed by the family name, and making it never allocates.
+class JoinedNameText {
+public:
+    JoinedNameText(const NameText& first, const NameText& second)
+        : size_(first.size() + second.size())
+    {
+        // Whole-capacity copies: the second lands at the first's end and fits,
+        // since neither holds more than Capacity.
+        std::memcpy(text_, first.data(), NameText::Capacity);
+        std::memcpy(text_ + first.size(), second.data(), NameText::Capacity);
+    }
+
+    std::string_view view() const { return {text_, size_}; }
+    operator std::string_view() const { return view(); }
+
+private:
+    char text_[2 * NameText::Capacity];
+    std::size_t size_;
 };
 
 } // namespace korvellin

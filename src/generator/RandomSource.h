@@ -22,12 +22,16 @@ concept IndexSource = requires(R& random, std::uint32_t n)
 
 class RandomSource {
 public:
-    explicit RandomSource(std::uint64_t seed);
+    // Seeding as the reference pcg32_srandom_r does, so that seed 0 is as good as any.
+    explicit RandomSource(std::uint64_t seed)
+    {
+        next();
+        state_ += seed;
+        next();
+    }
 
     // A seed taken from the clock, for a process that is not told one.
     static std::uint64_t clockSeed();
-
-    std::uint64_t seed() const { return seed_; }
 
     // Uniform in 0..n-1 without modulo bias; n must be at least 1.
     std::uint32_t RandomIndex(std::uint32_t n)
@@ -59,7 +63,6 @@ private:
     // The reference implementation's default stream; any odd constant would do.
     static constexpr std::uint64_t Increment = 1442695040888963407ULL;
 
-    std::uint64_t seed_;
     std::uint64_t state_ = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include "NameText.h"
 
-#include <string>
-
 namespace korvellin {
 
 // The texts of one entry. The composer only ever appends to them, so an entry
@@ -21,12 +19,7 @@ struct TNameEntry {
     }
 
     // Given name, the space its ending carries, and family name: "Thrain Ironfist".
-    std::string everydayName() const
-    {
-        std::string name(FirstName.view());
-        name += LastName.view();
-        return name;
-    }
+    JoinedNameText everydayName() const { return {FirstName, LastName}; }
 };
 
 } // namespace korvellin

@@ -1,10 +1,11 @@
 #pragma once
 
 // The operations a name sheet offers to the code that fills it. A generation run
-// needs nothing else; the window's rich text and the plain in-memory sheet both
-// provide them, and must behave the same under the same calls.
+// needs nothing else; the window's rich text, the plain in-memory sheet and the
+// companion's stream all provide them, and must behave the same under the same
+// calls. Reading a sheet back is for the sheets that keep their text.
 
-#include "SheetContent.h"
+#include "TTextAttributes.h"
 
 #include <string_view>
 
@@ -24,8 +25,6 @@ public:
     virtual TTextAttributes insertionFormat() const = 0;
     virtual void setInsertionSize(int points) = 0;
     virtual void setInsertionFace(std::string_view face) = 0;
-
-    virtual SheetContent content() const = 0;
 
     int insertionSize() const { return insertionFormat().Size; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NameSheet.h"
+#include "SheetContent.h"
 
 namespace korvellin {
 
@@ -13,9 +14,7 @@ public:
     TTextAttributes insertionFormat() const override { return insertion_; }
     void setInsertionSize(int points) override { insertion_.Size = points; }
     void setInsertionFace(std::string_view face) override { insertion_.Name = canonicalFace(face); }
-    SheetContent content() const override { return paragraphs_; }
-
-    const SheetContent& paragraphs() const { return paragraphs_; }
+    const SheetContent& content() const { return paragraphs_; }
 
 private:
     SheetContent paragraphs_;

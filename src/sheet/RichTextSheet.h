@@ -6,6 +6,7 @@
 // document says the same whatever default font an editor gives it.
 
 #include "NameSheet.h"
+#include "SheetContent.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -23,7 +24,7 @@ public:
     TTextAttributes insertionFormat() const override;
     void setInsertionSize(int points) override;
     void setInsertionFace(std::string_view face) override;
-    SheetContent content() const override;
+    SheetContent content() const;
 
     // Where text goes next, with the insertion format; an editor showing the
     // document adopts it so that typing continues in that format.

@@ -1,6 +1,8 @@
 #include "Companion.h"
 
+#include "EntrySeeds.h"
 #include "GenerationRun.h"
+#include "NameComposer.h"
 #include "PlainSheet.h"
 #include "RtfWriter.h"
 
@@ -9,8 +11,11 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -44,6 +49,15 @@ Outcome runWith(const std::vector<std::string_view>& arguments)
     outcome.out = readAll(out.get());
     outcome.err = readAll(err.get());
     return outcome;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 struct CommandCase {
@@ -83,81 +97,139 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"TextWithSecretNames",
                     {"--seed", "7", "-n", "2", "--secret"},
                     0,
-                    "Dur Groundcarver\nKarak\n\nDi Picksmelter\nakarakbelly\n\n",
+                    "Noror Helmhead\nRalny\n\nDwaim Pickback\natholong\n\n",
+                    NoOutput},
+        CommandCase{"TextWithDethekLines",
+                    {"--seed", "7", "-n", "2", "--secret", "--dethek"},
+                    0,
+                    "Noror Helmhead\nRalny\nRalny\n\nDwaim Pickback\natholong\natholong\n\n",
+                    NoOutput},
+        CommandCase{"NamesWithSecretNames",
+                    {"--seed", "7", "-n", "2", "--secret", "--format", "names"},
+                    0,
+                    "Noror Helmhead\tRalny\nDwaim Pickback\tatholong\n",
                     NoOutput},
         CommandCase{"TsvFemale",
                     {"--seed=7", "--count=3", "--female", "--format", "tsv"},
                     0,
-                    "Dona\tGroundcarver\nBelila\tGrudgetwister\nThrona\tBearddelver\n",
+                    "Norola\tHelmhead\nDwa\tPickback\nGimina\tShieldtearer\n",
+                    NoOutput},
+        CommandCase{"GenderFemaleIsFemale",
+                    {"--seed=7", "--count=3", "--gender=female", "--format", "tsv"},
+                    0,
+                    "Norola\tHelmhead\nDwa\tPickback\nGimina\tShieldtearer\n",
                     NoOutput},
         CommandCase{"TsvWithSecretNames",
                     {"--seed", "7", "-n2", "--secret", "--format=tsv"},
                     0,
-                    "Dur\tGroundcarver\tKarak\nDi\tPicksmelter\takarakbelly\n",
+                    "Noror\tHelmhead\tRalny\nDwaim\tPickback\tatholong\n",
                     NoOutput},
-        CommandCase{"Json",
-                    {"--seed", "7", "-n", "1", "--secret", "--format", "json"},
+        CommandCase{"CsvHasAHeaderAndCrlf",
+                    {"--seed", "7", "-n", "2", "--format", "csv"},
                     0,
-                    R"(\{"given_name":"Dur","family_name":"Groundcarver","secret_name":"Karak"\}
+                    "given_name,family_name\r\nNoror,Helmhead\r\nDwaim,Pickback\r\n",
+                    NoOutput},
+        CommandCase{
+            "Jsonl",
+            {"--seed", "7", "-n", "1", "--secret", "--format", "jsonl"},
+            0,
+            R"(\{"given_name":"Noror","family_name":"Helmhead","full_name":"Noror Helmhead","gender":"male","secret_name":"Ralny"\}
 )",
+            NoOutput},
+        CommandCase{
+            "EmptyJsonIsAnEmptyArray", {"-n", "0", "--format", "json"}, 0, "\\[\n\\]\n", NoOutput},
+        CommandCase{"FirstSkipsEntries",
+                    {"--seed", "7", "--first", "1", "-n", "1", "--format", "names"},
+                    0,
+                    "Dwaim Pickback\n",
                     NoOutput},
         CommandCase{"ZeroEntries", {"-n", "0"}, 0, "", NoOutput},
+        CommandCase{"DoubleDashEndsTheOptions",
+                    {"-n", "1", "--"},
+                    0,
+                    "[A-Z][a-z]* [A-Z][a-z]+\n\n",
+                    NoOutput},
         CommandCase{"ShowSeed",
                     {"--seed", "18446744073709551615", "--show-seed", "-n", "1"},
                     0,
                     "[A-Z][a-z]* [A-Z][a-z]+\n\n",
                     "korvellin-names: seed 18446744073709551615\n"},
-        CommandCase{"Help", {"--help"}, 0, "Usage: korvellin-names [^]*--show-seed[^]*", NoOutput},
-        CommandCase{
-            "Version", {"--version"}, 0, "korvellin-names [0-9]+\\.[0-9]+\\.[0-9]+\n", NoOutput},
+        CommandCase{"Help",
+                    {"--help"},
+                    0,
+                    "Usage: korvellin-names [^]*--show-seed[^]*\nReport bugs to: [^\n]+\n",
+                    NoOutput},
+        CommandCase{"Version",
+                    {"--version"},
+                    0,
+                    "korvellin-names \\(Korvellin\\) [0-9]+\\.[0-9]+\\.[0-9]+\nCopyright \\(C\\) "
+                    "[0-9]{4} [^\n]+\nLicense GPLv3\\+[^]*NO WARRANTY[^]*",
+                    NoOutput},
         CommandCase{"UnknownOption", {"--colour"}, 2, "", USAGE_ERROR("unknown option '--colour'")},
-        CommandCase{"StrayArgument", {"five"}, 2, "", USAGE_ERROR("unknown option 'five'")},
+        CommandCase{"UnknownShortOption", {"-x"}, 2, "", USAGE_ERROR("unknown option '-x'")},
+        CommandCase{"StrayArgument", {"five"}, 2, "", USAGE_ERROR("unexpected argument 'five'")},
+        CommandCase{"LoneDash", {"-"}, 2, "", USAGE_ERROR("unexpected argument '-'")},
+        CommandCase{"OptionAfterDoubleDash",
+                    {"--", "--secret"},
+                    2,
+                    "",
+                    USAGE_ERROR("unexpected argument '--secret'")},
+        CommandCase{
+            "LongArgumentIsShortened",
+            {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz"},
+            2,
+            "",
+            USAGE_ERROR("unexpected argument 'abcdefghijklmnopqrstuvwxyzabcdefghijklmn...'")},
+        CommandCase{"ControlCharactersAreEscaped",
+                    {"--format", "a\nb\x1b[2J\tc\x80"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--format' needs one of text, names, tsv, csv, json, "
+                                "jsonl, rtf, not 'a\\\\nb\\\\x1B\\[2J\\\\tc\\\\x80'")},
+        CommandCase{"Utf8IsKeptAndCountedByCharacter",
+                    {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3"
+                     "\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                     "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3"
+                     "\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                     "\xc3\xa9\xc3\xa9\xc3\xa9"},
+                    2,
+                    "",
+                    USAGE_ERROR("unexpected argument '(\xc3\xa9){40}\\.\\.\\.'")},
         CommandCase{"MissingCount",
                     {"--count"},
                     2,
                     "",
-                    USAGE_ERROR("option '--count' needs a number of entries")},
-        CommandCase{
-            "NonNumericCount",
-            {"-n", "many"},
-            2,
-            "",
-            USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not 'many'")},
+                    USAGE_ERROR("option '--count' needs a whole number of entries, 0 or more")},
         CommandCase{
             "NegativeCount",
             {"-n", "-4"},
             2,
             "",
             USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '-4'")},
-        CommandCase{
-            "SeedNotANumber",
-            {"--seed", "12ab"},
-            2,
-            "",
-            USAGE_ERROR(
-                "option '--seed' needs a whole number from 0 to 18446744073709551615, not '12ab'")},
+        CommandCase{"FirstNotANumber",
+                    {"--first", "x"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--first' needs a whole number, the index of an entry, "
+                                "not 'x'")},
         CommandCase{"SeedTooLarge",
                     {"--seed", "18446744073709551616"},
                     2,
                     "",
                     USAGE_ERROR("option '--seed' needs a whole number from 0 to "
                                 "18446744073709551615, not '18446744073709551616'")},
-        CommandCase{"UnknownFormat",
-                    {"--format", "xml"},
+        CommandCase{"UnknownGender",
+                    {"--gender", "dwarf"},
                     2,
                     "",
-                    USAGE_ERROR("option '--format' needs one of text, tsv, json, rtf, not 'xml'")},
+                    USAGE_ERROR("option '--gender' needs one of male, female, any, not 'dwarf'")},
         CommandCase{"SwitchWithValue",
                     {"--secret=yes"},
                     2,
                     "",
                     USAGE_ERROR("option '--secret' takes no value")},
         CommandCase{
-            "TextWithDethekLines",
-            {"--seed", "7", "-n", "2", "--secret", "--dethek"},
-            0,
-            "Dur Groundcarver\nKarak\nKarak\n\nDi Picksmelter\nakarakbelly\nakarakbelly\n\n",
-            NoOutput},
+            "ShortSwitchWithValue", {"-hx"}, 2, "", USAGE_ERROR("option '-h' takes no value")},
         CommandCase{
             "DethekWithoutSecret",
             {"--dethek", "--format", "rtf"},
@@ -165,51 +237,240 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             USAGE_ERROR(
                 "option '--dethek' needs '--secret': the Dethek line spells the secret name")},
-        CommandCase{"DethekInTsv",
-                    {"--secret", "--format", "tsv", "--dethek"},
+        CommandCase{"DethekInCsv",
+                    {"--secret", "--format", "csv", "--dethek"},
                     2,
                     "",
                     USAGE_ERROR("option '--dethek' needs '--format text' or '--format rtf', which "
                                 "show the Dethek line")},
-        CommandCase{"DethekInJson",
-                    {"--dethek", "--secret", "--format=json"},
+        CommandCase{"UniqueBeyondTheNameSpace",
+                    {"--unique", "-n", "245001"},
                     2,
                     "",
-                    USAGE_ERROR("option '--dethek' needs '--format text' or '--format rtf', which "
-                                "show the Dethek line")},
-        CommandCase{"CountWithRtf",
-                    {"--format", "rtf", "-n", "3"},
-                    2,
-                    "",
-                    USAGE_ERROR("option '-n' does not go with '--format rtf', which writes one "
-                                "name sheet of 5 entries")}),
+                    "korvellin-names: option '--unique' cannot give 245001 entries: these options "
+                    "make only 245000 different ones\n"}),
     [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
 
-// The same document the window saves after one generation run from the same seed.
-TEST(Companion, RtfIsTheSheetOfOneRunAsTheProgramSavesIt)
+// Entry i of a seed as every format shows its everyday name.
+using Extract = std::function<std::vector<std::string>(const std::string&)>;
+
+std::vector<std::string> everyNth(const std::string& out, std::size_t step)
 {
-    const std::vector<std::pair<std::vector<std::string_view>, TGenerationOptions>> cases{
-        {{}, {}},
-        {{"--female", "--secret"}, {TGender::Female, true, false}},
-        {{"--secret", "--dethek"}, {TGender::Male, true, true}},
+    std::vector<std::string> names;
+    const std::vector<std::string> lines = linesOf(out);
+    for (std::size_t i = 0; i < lines.size(); i += step)
+        names.push_back(lines[i]);
+    return names;
+}
+
+std::vector<std::string> fieldsJoined(const std::string& out, char separator, bool header)
+{
+    std::vector<std::string> names;
+    for (std::string line : linesOf(out)) {
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t first = line.find(separator);
+        const std::size_t second = line.find(separator, first + 1);
+        names.push_back(
+            line.substr(0, first) + " " +
+            line.substr(first + 1, second == std::string::npos ? second : second - first - 1));
+    }
+    return names;
+}
+
+std::vector<std::string> jsonFullNames(const std::string& out)
+{
+    std::vector<std::string> names;
+    const std::regex fullName(R"re("full_name":"([^"]*)")re");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), fullName);
+         it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+struct StabilityCase {
+    const char* name;
+    std::vector<std::vector<std::string_view>> runs; // concatenated
+    Extract extract;
+};
+
+void PrintTo(const StabilityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SeedStability : public testing::TestWithParam<StabilityCase> {};
+
+// Entries 0..999 of seed 41 have the same everyday names whatever else is asked.
+TEST_P(SeedStability, EntriesKeepTheirEverydayNames)
+{
+    const std::vector<std::string> expected =
+        everyNth(runWith({"--seed", "41", "-n", "1000", "--format", "names"}).out, 1);
+    ASSERT_EQ(expected.size(), 1000u);
+    std::string out;
+    for (const auto& run : GetParam().runs) {
+        std::vector<std::string_view> arguments{"--seed", "41"};
+        arguments.insert(arguments.end(), run.begin(), run.end());
+        const Outcome outcome = runWith(arguments);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        out += outcome.out;
+    }
+    EXPECT_EQ(GetParam().extract(out), expected);
+}
+
+const Extract Text2 = [](const std::string& out) {
+    return everyNth(out, 2);
+};
+const Extract Text3 = [](const std::string& out) {
+    return everyNth(out, 3);
+};
+const Extract Text4 = [](const std::string& out) {
+    return everyNth(out, 4);
+};
+const Extract NamesWithSecret = [](const std::string& out) {
+    std::vector<std::string> names = everyNth(out, 1);
+    for (std::string& name : names)
+        name = name.substr(0, name.find('\t'));
+    return names;
+};
+const Extract Tsv = [](const std::string& out) {
+    return fieldsJoined(out, '\t', false);
+};
+const Extract Csv = [](const std::string& out) {
+    return fieldsJoined(out, ',', true);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SeedStability,
+    testing::Values(
+        StabilityCase{"Text", {{"-n", "1000"}}, Text2},
+        StabilityCase{"TextWithSecretNames", {{"-n", "1000", "--secret"}}, Text3},
+        StabilityCase{"TextWithDethek", {{"-n", "1000", "--secret", "--dethek"}}, Text4},
+        StabilityCase{"NamesWithSecretNames",
+                      {{"-n", "1000", "--secret", "--format", "names"}},
+                      NamesWithSecret},
+        StabilityCase{"Tsv", {{"-n", "1000", "--format", "tsv"}}, Tsv},
+        StabilityCase{"TsvWithSecretNames", {{"-n", "1000", "--format", "tsv", "--secret"}}, Tsv},
+        StabilityCase{"CsvWithSecretNames", {{"-n", "1000", "--format", "csv", "--secret"}}, Csv},
+        StabilityCase{"Json", {{"-n", "1000", "--format", "json"}}, jsonFullNames},
+        StabilityCase{"JsonlWithSecretNames",
+                      {{"-n", "1000", "--format", "jsonl", "--secret"}},
+                      jsonFullNames},
+        StabilityCase{"TwoHalves",
+                      {{"--first", "0", "-n", "500", "--format", "names"},
+                       {"--first", "500", "-n", "500", "--format", "names"}},
+                      NamesWithSecret},
+        StabilityCase{"ThreeUnevenPartsWithSecretNames",
+                      {{"-n", "1", "--secret", "--format", "names"},
+                       {"--first", "1", "-n", "998", "--format", "tsv"},
+                       {"--first", "999", "-n", "1", "--secret", "--format", "names"}},
+                      [](const std::string& out) {
+                          // The middle part is TSV: rejoin its two names.
+                          std::vector<std::string> names;
+                          for (std::string line : linesOf(out)) {
+                              line = line.substr(0, line.find('\t', line.find('\t') + 1));
+                              if (const auto tab = line.find('\t');
+                                  tab != std::string::npos && line.find(' ') == std::string::npos)
+                                  line[tab] = ' ';
+                              else
+                                  line = line.substr(0, line.find('\t'));
+                              names.push_back(line);
+                          }
+                          return names;
+                      }}),
+    [](const testing::TestParamInfo<StabilityCase>& row) { return row.param.name; });
+
+// Secret names stay with their entries across formats and splits too.
+TEST(Companion, SecretNamesAreTheSameInEveryFormatAndPart)
+{
+    const std::string names =
+        runWith({"--seed", "9", "-n", "200", "--secret", "--format", "names"}).out;
+    std::string split = runWith({"--seed", "9", "-n", "150", "--secret", "--format", "names"}).out;
+    split +=
+        runWith({"--seed", "9", "--first", "150", "-n", "50", "--secret", "--format", "names"}).out;
+    EXPECT_EQ(split, names);
+    std::vector<std::string> secrets;
+    for (const std::string& line : linesOf(names))
+        secrets.push_back(line.substr(line.find('\t') + 1));
+    const std::vector<std::string> text =
+        linesOf(runWith({"--seed", "9", "-n", "200", "--secret"}).out);
+    for (std::size_t i = 0; i < secrets.size(); ++i)
+        ASSERT_EQ(text[3 * i + 1], secrets[i]) << "entry " << i;
+}
+
+// --unique is the same seeded sequence with its repeats left out.
+TEST(Companion, UniqueLeavesOutOnlyTheRepeats)
+{
+    const std::vector<std::string> all =
+        linesOf(runWith({"--seed", "3", "-n", "3000", "--format", "names"}).out);
+    std::vector<std::string> expected;
+    std::set<std::string> seen;
+    for (const std::string& name : all)
+        if (seen.insert(name).second)
+            expected.push_back(name);
+    ASSERT_LT(expected.size(), all.size()) << "the sample should hold some repeats";
+    const std::vector<std::string> unique =
+        linesOf(runWith({"--seed", "3", "-n", std::to_string(expected.size()).c_str(), "--unique",
+                         "--format", "names"})
+                    .out);
+    EXPECT_EQ(unique, expected);
+}
+
+// About half the entries of --gender any are of each gender, and each one's
+// family name follows its own gender.
+TEST(Companion, AnyGenderDrawsEachEntrysGender)
+{
+    const std::string out =
+        runWith({"--seed", "5", "-n", "2000", "--gender", "any", "--format", "jsonl"}).out;
+    std::size_t female = 0;
+    const std::regex mismatch(R"("family_name":"[A-Za-z]*mistress"[^}]*"gender":"male")"
+                              R"(|"family_name":"[A-Za-z]*master"[^}]*"gender":"female")");
+    for (const std::string& line : linesOf(out)) {
+        female += line.find(R"("gender":"female")") != std::string::npos;
+        EXPECT_FALSE(std::regex_search(line, mismatch)) << line;
+    }
+    EXPECT_GT(female, 900u);
+    EXPECT_LT(female, 1100u);
+}
+
+// The same document the window would save with these entries on its sheet.
+TEST(Companion, RtfIsTheSheetOfTheEntriesAsTheProgramSavesIt)
+{
+    struct Case {
+        std::vector<std::string_view> arguments;
+        TGenerationOptions generation;
+        std::uint64_t count;
     };
-    for (const auto& [options, generation] : cases) {
+    const std::vector<Case> cases{
+        {{}, {}, GenerationRun::EntriesPerRun},
+        {{"--female", "--secret", "-n", "1"}, {TGender::Female, true, false}, 1},
+        {{"--secret", "--dethek", "-n", "12"}, {TGender::Male, true, true}, 12},
+    };
+    for (const Case& c : cases) {
         std::vector<std::string_view> arguments{"--seed", "11", "--format", "rtf"};
-        arguments.insert(arguments.end(), options.begin(), options.end());
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         PlainSheet sheet;
-        RandomSource random(11);
-        GenerationRun::run(sheet, generation, random);
+        const EntrySeeds seeds(11);
+        TNameEntry entry;
+        for (std::uint64_t i = 0; i < c.count; ++i) {
+            RandomSource random = seeds.source(i);
+            NameComposer(random).composeEntry(entry, c.generation);
+            GenerationRun::appendEntry(sheet, entry, c.generation);
+        }
 
         const Outcome outcome = runWith(arguments);
         EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.out, rtfDocument(sheet.content())) << testing::PrintToString(options);
+        EXPECT_EQ(outcome.out, rtfDocument(sheet.content())) << testing::PrintToString(c.arguments);
         EXPECT_EQ(outcome.err, "");
     }
 }
 
-TEST(Companion, SameSeedGivesSameOutputAndTheClockSeedVaries)
+TEST(Companion, TheClockSeedVaries)
 {
-    EXPECT_EQ(runWith({"--seed", "5", "-n", "50"}).out, runWith({"--seed", "5", "-n", "50"}).out);
     EXPECT_NE(runWith({"-n", "50"}).out, runWith({"-n", "50"}).out);
 }
 
@@ -251,6 +512,12 @@ TEST(Companion, ClosedPipeEndsQuietlyAndOtherWriteErrorsAreReported)
     std::fflush(err.get());
     EXPECT_EQ(readAll(err.get()),
               "korvellin-names: cannot write the names: No space left on device\n");
+}
+
+TEST(Companion, HelpStaysWithinEightyColumns)
+{
+    for (const std::string& line : linesOf(runWith({"--help"}).out))
+        EXPECT_LE(line.size(), 80u) << line;
 }
 
 } // namespace

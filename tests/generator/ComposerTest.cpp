@@ -56,6 +56,11 @@ Operation lastName2(TGender gender)
     };
 }
 
+void PrintTo(const TableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ComposerTableTest : public testing::TestWithParam<TableCase> {};
 
 TEST_P(ComposerTableTest, DrawSelectsPositionCountingFromZero)
@@ -71,53 +76,53 @@ TEST_P(ComposerTableTest, DrawSelectsPositionCountingFromZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ComposerTableTest,
-    testing::Values(TableCase{"StemFirst", &NameComposer<ScriptedRandom>::getFirstName, 20, 0, "B",
-                              &TNameEntry::FirstName},
-                    TableCase{"StemLast", &NameComposer<ScriptedRandom>::getFirstName, 20, 19,
-                              "Thr", &TNameEntry::FirstName},
-                    TableCase{"MaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameMale,
-                              10, 0, "aim ", &TNameEntry::FirstName},
-                    TableCase{"MaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameMale, 10,
-                              9, "ur ", &TNameEntry::FirstName},
-                    TableCase{"FemaleEndingFirst",
-                              &NameComposer<ScriptedRandom>::getFirstNameFemale, 10, 0, "a ",
-                              &TNameEntry::FirstName},
-                    TableCase{"FemaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameFemale,
-                              10, 9, "ona ", &TNameEntry::FirstName},
-                    TableCase{"FirstHalfFirst", &NameComposer<ScriptedRandom>::getLastName1, 35, 0,
-                              "Anvil", &TNameEntry::LastName},
-                    TableCase{"FirstHalfLast", &NameComposer<ScriptedRandom>::getLastName1, 35, 34,
-                              "Pick", &TNameEntry::LastName},
-                    TableCase{"SecondHalfFirst", lastName2(TGender::Male), 35, 0, "splitter",
-                              &TNameEntry::LastName},
-                    TableCase{"SecondHalfLast", lastName2(TGender::Female), 35, 34, "spirit",
-                              &TNameEntry::LastName},
-                    TableCase{"SecondHalfElevenMale", lastName2(TGender::Male), 35, 11, "master",
-                              &TNameEntry::LastName},
-                    TableCase{"SecondHalfElevenFemale", lastName2(TGender::Female), 35, 11,
-                              "mistress", &TNameEntry::LastName},
-                    TableCase{"SecondHalfTwelveFemale", lastName2(TGender::Female), 35, 12, "smith",
-                              &TNameEntry::LastName},
-                    TableCase{"Syllable1First", &NameComposer<ScriptedRandom>::getSecretName1, 100,
-                              0, "Alabrin", &TNameEntry::SecretName},
-                    TableCase{"Syllable1Last", &NameComposer<ScriptedRandom>::getSecretName1, 100,
-                              99, "Wrek", &TNameEntry::SecretName},
-                    TableCase{"Syllable2First", &NameComposer<ScriptedRandom>::getSecretName2, 100,
-                              0, "adol", &TNameEntry::SecretName},
-                    TableCase{"Syllable2Last", &NameComposer<ScriptedRandom>::getSecretName2, 100,
-                              99, "zek", &TNameEntry::SecretName},
-                    TableCase{"Syllable3First", &NameComposer<ScriptedRandom>::getSecretName3, 100,
-                              0, "ak", &TNameEntry::SecretName},
-                    TableCase{"Syllable3Last", &NameComposer<ScriptedRandom>::getSecretName3, 100,
-                              99, "yon", &TNameEntry::SecretName},
-                    TableCase{"Syllable3Position75", &NameComposer<ScriptedRandom>::getSecretName3,
-                              100, 75, "mas", &TNameEntry::SecretName},
-                    TableCase{"Syllable3Position76", &NameComposer<ScriptedRandom>::getSecretName3,
-                              100, 76, "mer", &TNameEntry::SecretName},
-                    TableCase{"Syllable3Position77", &NameComposer<ScriptedRandom>::getSecretName3,
-                              100, 77, "mer", &TNameEntry::SecretName},
-                    TableCase{"Syllable3Position78", &NameComposer<ScriptedRandom>::getSecretName3,
-                              100, 78, "min", &TNameEntry::SecretName}),
+    testing::Values(
+        TableCase{"StemFirst", &NameComposer<ScriptedRandom>::getFirstName<>, 20, 0, "B",
+                  &TNameEntry::FirstName},
+        TableCase{"StemLast", &NameComposer<ScriptedRandom>::getFirstName<>, 20, 19, "Thr",
+                  &TNameEntry::FirstName},
+        TableCase{"MaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameMale<>, 10, 0,
+                  "aim ", &TNameEntry::FirstName},
+        TableCase{"MaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameMale<>, 10, 9, "ur ",
+                  &TNameEntry::FirstName},
+        TableCase{"FemaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameFemale<>, 10, 0,
+                  "a ", &TNameEntry::FirstName},
+        TableCase{"FemaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameFemale<>, 10, 9,
+                  "ona ", &TNameEntry::FirstName},
+        TableCase{"FirstHalfFirst", &NameComposer<ScriptedRandom>::getLastName1<>, 35, 0, "Anvil",
+                  &TNameEntry::LastName},
+        TableCase{"FirstHalfLast", &NameComposer<ScriptedRandom>::getLastName1<>, 35, 34, "Pick",
+                  &TNameEntry::LastName},
+        TableCase{"SecondHalfFirst", lastName2(TGender::Male), 35, 0, "splitter",
+                  &TNameEntry::LastName},
+        TableCase{"SecondHalfLast", lastName2(TGender::Female), 35, 34, "spirit",
+                  &TNameEntry::LastName},
+        TableCase{"SecondHalfElevenMale", lastName2(TGender::Male), 35, 11, "master",
+                  &TNameEntry::LastName},
+        TableCase{"SecondHalfElevenFemale", lastName2(TGender::Female), 35, 11, "mistress",
+                  &TNameEntry::LastName},
+        TableCase{"SecondHalfTwelveFemale", lastName2(TGender::Female), 35, 12, "smith",
+                  &TNameEntry::LastName},
+        TableCase{"Syllable1First", &NameComposer<ScriptedRandom>::getSecretName1<>, 100, 0,
+                  "Alabrin", &TNameEntry::SecretName},
+        TableCase{"Syllable1Last", &NameComposer<ScriptedRandom>::getSecretName1<>, 100, 99, "Wrek",
+                  &TNameEntry::SecretName},
+        TableCase{"Syllable2First", &NameComposer<ScriptedRandom>::getSecretName2<>, 100, 0, "adol",
+                  &TNameEntry::SecretName},
+        TableCase{"Syllable2Last", &NameComposer<ScriptedRandom>::getSecretName2<>, 100, 99, "zek",
+                  &TNameEntry::SecretName},
+        TableCase{"Syllable3First", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 0, "ak",
+                  &TNameEntry::SecretName},
+        TableCase{"Syllable3Last", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 99, "yon",
+                  &TNameEntry::SecretName},
+        TableCase{"Syllable3Position75", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 75,
+                  "mas", &TNameEntry::SecretName},
+        TableCase{"Syllable3Position76", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 76,
+                  "mer", &TNameEntry::SecretName},
+        TableCase{"Syllable3Position77", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 77,
+                  "mer", &TNameEntry::SecretName},
+        TableCase{"Syllable3Position78", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 78,
+                  "min", &TNameEntry::SecretName}),
     [](const testing::TestParamInfo<TableCase>& row) { return row.param.name; });
 
 TEST(Composer, GenderChangesOnlyPositionElevenOfTheSecondHalves)
@@ -141,6 +146,11 @@ struct PatternCase {
     std::string expected;
     std::vector<std::uint32_t> bounds;
 };
+
+void PrintTo(const PatternCase& c, std::ostream* os)
+{
+    *os << "pattern " << c.pattern;
+}
 
 class SecretPatternTest : public testing::TestWithParam<PatternCase> {};
 
@@ -179,6 +189,11 @@ struct EntryCase {
     } expected;
     std::vector<std::uint32_t> bounds;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ComposeEntryTest : public testing::TestWithParam<EntryCase> {};
 
@@ -222,6 +237,30 @@ INSTANTIATE_TEST_SUITE_P(Entries, ComposeEntryTest,
                          [](const testing::TestParamInfo<EntryCase>& row) {
                              return row.param.name;
                          });
+
+// The composer's own sequences fit by construction; an operation called far more
+// often than any pattern calls it must fail cleanly, not write past the text.
+TEST(Composer, AnAppendBeyondTheTextsCapacityIsRefused)
+{
+    ScriptedRandom random(std::deque<std::uint32_t>(8, 14)); // "Briskul", 7 letters
+    NameComposer composer(random);
+    TNameEntry entry;
+    for (int i = 0; i < 4; ++i)
+        composer.getSecretName1(entry);
+    EXPECT_EQ(entry.SecretName.size(), 28u);
+    EXPECT_THROW(composer.getSecretName1(entry), std::length_error);
+    EXPECT_EQ(entry.SecretName.view(), "BriskulBriskulBriskulBriskul");
+    EXPECT_TRUE(entry.FirstName.empty());
+
+    // A whole pattern is checked once, before its first syllable.
+    ScriptedRandom patterns({4, 14, 9, 46});
+    NameComposer patternComposer(patterns);
+    TNameEntry repeated;
+    patternComposer.getSecretName(repeated);
+    EXPECT_EQ(repeated.SecretName.view(), "Briskulakarakhammer");
+    EXPECT_THROW(patternComposer.getSecretName(repeated), std::length_error);
+    EXPECT_EQ(repeated.SecretName.view(), "Briskulakarakhammer");
+}
 
 } // namespace
 } // namespace korvellin

@@ -80,7 +80,6 @@ TEST(RandomSource, SameSeedGivesSameDrawsAndOthersDiffer)
         differences += draw != c.RandomIndex(1000);
     }
     EXPECT_GT(differences, 90);
-    EXPECT_EQ(a.seed(), 99u);
 }
 
 // Pinned so that a change to the generator or to any table, which would change
@@ -99,7 +98,8 @@ TEST(RandomSource, FixedSeedGivesPinnedDrawsAndEntries)
     std::vector<std::string> names;
     for (int i = 0; i < 3; ++i) {
         composer.composeEntry(entry, {TGender::Female, true, false});
-        names.push_back(entry.everydayName() + "/" + std::string(entry.SecretName.view()));
+        names.push_back(std::string(entry.everydayName().view()) + "/" +
+                        std::string(entry.SecretName.view()));
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"Dalana Oatharm/mungel", "Morana Hammerbeater/Redcar",

@@ -14,7 +14,7 @@ using testing_support::RichHolder;
 template <class Holder> class NameSheetTest : public testing::Test {
 protected:
     Holder holder;
-    NameSheet& sheet = holder.sheet;
+    decltype(Holder::sheet)& sheet = holder.sheet;
 };
 
 using SheetKinds = testing::Types<PlainHolder, RichHolder>;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "NameSheet.h"
+#include "OutputBuffer.h"
+
+namespace korvellin::cli {
+
+// A sheet that keeps nothing: each line goes straight into the output, one text
+// line per sheet line, so the companion's text format is whatever a generation
+// run writes into a sheet, at the speed of a plain copy. Formats are followed as
+// a sheet follows them, and leave no trace in the text.
+class StreamingSheet final : public NameSheet {
+public:
+    explicit StreamingSheet(OutputBuffer& out)
+        : out_(out)
+    {
+    }
+
+    // What is written cannot be taken back: the stream only starts its format afresh.
+    void clear() override { insertion_ = baseFormat(); }
+
+    void appendLine(std::string_view text) override
+    {
+        out_.write(text);
+        out_.put('\n');
+    }
+
+    TTextAttributes insertionFormat() const override { return insertion_; }
+    void setInsertionSize(int points) override { insertion_.Size = points; }
+    void setInsertionFace(std::string_view face) override { insertion_.Name = canonicalFace(face); }
+
+private:
+    OutputBuffer& out_;
+    TTextAttributes insertion_ = baseFormat();
+};
+
+} // namespace korvellin::cli

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""The companion as scripts meet it: a process, its output read by real readers
+(Python's csv and json modules, unrtf), a shell pipe, a memory limit.
+
+Usage: companion_process_test.py PATH/TO/korvellin-names [TestCase ...]
+"""
+
+import csv
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+NAMES = None
+KEYS = {"given_name", "family_name", "full_name", "gender", "secret_name"}
+
+
+def run(*arguments, check=True):
+    result = subprocess.run([NAMES, *arguments], capture_output=True)
+    if check and result.returncode != 0:
+        raise AssertionError(f"{arguments}: exit {result.returncode}: {result.stderr!r}")
+    return result
+
+
+def everyday_names(*arguments):
+    return run("--format", "names", *arguments).stdout.decode().splitlines()
+
+
+class Readers(unittest.TestCase):
+    def test_csv_reads_as_rfc_4180_with_its_header(self):
+        for secret in ([], ["--secret"]):
+            with self.subTest(secret=secret):
+                out = run("--seed", "4", "-n", "300", "--format", "csv", *secret).stdout
+                self.assertEqual(out.count(b"\r\n"), 301)
+                self.assertNotIn(b"\n", out.replace(b"\r\n", b""))
+                rows = list(csv.reader(io.StringIO(out.decode(), newline="")))
+                header = ["given_name", "family_name"] + (["secret_name"] if secret else [])
+                self.assertEqual(rows[0], header)
+                self.assertEqual(len(rows), 301)
+                names = everyday_names("--seed", "4", "-n", "300")
+                self.assertEqual([f"{r[0]} {r[1]}" for r in rows[1:]], names)
+
+    def test_json_is_one_document_and_jsonl_one_object_a_line(self):
+        for options in ([], ["--secret"], ["--gender", "any"], ["--female", "--secret"]):
+            with self.subTest(options=options):
+                args = ["--seed", "8", "-n", "200", *options]
+                document = json.loads(run(*args, "--format", "json").stdout)
+                lines = [json.loads(line) for line in
+                         run(*args, "--format", "jsonl").stdout.decode().splitlines()]
+                self.assertIsInstance(document, list)
+                self.assertEqual(document, lines)
+                self.assertEqual(len(document), 200)
+                for entry in document:
+                    self.assertEqual(set(entry), KEYS)
+                    self.assertEqual(entry["full_name"],
+                                     f"{entry['given_name']} {entry['family_name']}")
+                    self.assertIn(entry["gender"], ("male", "female"))
+                    self.assertEqual(entry["secret_name"] is None, "--secret" not in options)
+                self.assertEqual([e["full_name"] for e in document],
+                                 [line.split("\t")[0] for line in everyday_names(*args)])
+
+    def test_json_of_no_entries_is_an_empty_array(self):
+        self.assertEqual(json.loads(run("-n", "0", "--format", "json").stdout), [])
+
+    def test_jq_reads_the_document(self):
+        if shutil.which("jq") is None:
+            self.skipTest("jq is not installed")
+        out = run("--seed", "2", "-n", "50", "--secret", "--format", "json").stdout
+        result = subprocess.run(["jq", "-r", ".[].secret_name"], input=out, capture_output=True,
+                                check=True)
+        secrets = [line.split("\t")[1] for line in everyday_names("--seed", "2", "-n", "50",
+                                                                  "--secret")]
+        self.assertEqual(result.stdout.decode().splitlines(), secrets)
+
+    def test_rtf_reads_back_with_unrtf(self):
+        if shutil.which("unrtf") is None:
+            self.skipTest("unrtf is not installed")
+        out = run("--seed", "6", "-n", "40", "--secret", "--dethek", "--format", "rtf").stdout
+        text = subprocess.run(["unrtf", "--text"], input=out, capture_output=True, check=True)
+        lines = [line for line in text.stdout.decode().splitlines()
+                 if line and not line.startswith(("###", "-----"))]
+        expected = []
+        for line in everyday_names("--seed", "6", "-n", "40", "--secret"):
+            name, secret = line.split("\t")
+            expected += [name, secret, secret]
+        self.assertEqual(lines, expected)
+
+
+class Unique(unittest.TestCase):
+    # Counted as texts: female given names meet ("B" + "ala " is "Bal" + "a "),
+    # and the two genders share every family name but the one of position 11.
+    SPACES = [([], 245000), (["--female"], 241325), (["--gender", "any"], 486325)]
+
+    def test_a_batch_of_the_whole_name_space_gives_every_name_once(self):
+        for options, size in self.SPACES:
+            with self.subTest(options=options):
+                names = everyday_names("--seed", "1", "--unique", "-n", str(size), *options)
+                self.assertEqual(len(names), size)
+                self.assertEqual(len(set(names)), size)
+
+    def test_one_more_than_the_name_space_is_refused_before_any_output(self):
+        for options, size in self.SPACES:
+            with self.subTest(options=options):
+                result = run("--unique", "-n", str(size + 1), *options, check=False)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertEqual(result.stderr.decode().count("\n"), 1)
+
+
+class Process(unittest.TestCase):
+    def test_a_reader_that_stops_early_ends_the_run_quietly(self):
+        # subprocess starts the shell with SIGPIPE at its default, as a terminal does.
+        script = '"$0" -n 100000000 2>err | head -1; echo "${PIPESTATUS[0]}"; cat err'
+        with tempfile.TemporaryDirectory() as folder:
+            result = subprocess.run(["bash", "-c", script, NAMES], capture_output=True,
+                                    cwd=folder, timeout=60)
+        lines = result.stdout.decode().splitlines()
+        self.assertRegex(lines[0], r"^[A-Z][a-z]* [A-Z][a-z]+$")
+        self.assertEqual(lines[1:], ["0"])
+
+    def test_running_out_of_memory_is_one_line_and_exit_1(self):
+        if os.environ.get("KORVELLIN_SANITIZED"):
+            self.skipTest("sanitizers reserve far more address space than any limit here")
+        # Too little memory to load at all is the loader's failure (127); above
+        # that the companion either manages or says it ran out. Somewhere between
+        # the two it must say so, and never abort.
+        outcomes = set()
+        for limit in range(3000, 12000, 125):
+            result = subprocess.run(["bash", "-c", f'ulimit -v {limit}; exec "$0" -n 1', NAMES],
+                                    capture_output=True)
+            outcomes.add(result.returncode)
+            with self.subTest(limit=limit):
+                if result.returncode == 1:
+                    self.assertEqual(result.stderr, b"korvellin-names: out of memory\n")
+                    self.assertEqual(result.stdout, b"")
+                elif result.returncode == 0:
+                    self.assertRegex(result.stdout.decode(), r"^[A-Z][a-z]* [A-Z][a-z]+\n\n$")
+                else:
+                    self.assertEqual(result.returncode, 127, result.stderr)
+        self.assertIn(1, outcomes, "no limit reached the companion's own allocation")
+
+
+COMPLETIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                           "completions")
+
+
+class Completion(unittest.TestCase):
+    SCRIPT = os.path.join(COMPLETIONS, "korvellin-names.bash")
+
+    def test_each_shell_reads_its_completion(self):
+        for shell, name in (("bash", "korvellin-names.bash"), ("zsh", "_korvellin-names"),
+                            ("fish", "korvellin-names.fish")):
+            with self.subTest(shell=shell):
+                if shutil.which(shell) is None:
+                    self.skipTest(f"{shell} is not installed")
+                result = subprocess.run([shell, "-n", os.path.join(COMPLETIONS, name)],
+                                        capture_output=True)
+                self.assertEqual(result.returncode, 0, result.stderr)
+
+    def complete(self, line):
+        words = line.split(" ")
+        script = (
+            "source /usr/share/bash-completion/bash_completion\n"
+            f"source {self.SCRIPT}\n"
+            f"COMP_LINE='{line}'; COMP_POINT=${{#COMP_LINE}}\n"
+            f"COMP_WORDS=({' '.join(repr(w) for w in words)}); COMP_CWORD={len(words) - 1}\n"
+            "_korvellin_names; printf '%s\\n' \"${COMPREPLY[@]}\"\n")
+        result = subprocess.run(["bash", "-c", script], capture_output=True, check=True)
+        return sorted(result.stdout.decode().split())
+
+    def test_bash_completes_options_and_their_values(self):
+        if not os.path.exists("/usr/share/bash-completion/bash_completion"):
+            self.skipTest("bash-completion is not installed")
+        self.assertEqual(self.complete("korvellin-names --format js"), ["json", "jsonl"])
+        self.assertEqual(self.complete("korvellin-names --gender "), ["any", "female", "male"])
+        self.assertEqual(self.complete("korvellin-names --se"), ["--secret", "--seed"])
+        self.assertEqual(self.complete("korvellin-names -- --se"), [])
+
+
+if __name__ == "__main__":
+    NAMES = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)
