@@ -41,14 +41,6 @@
 <context>
     <name>korvellin::ui::TForm1</name>
     <message>
-        <source>Please confirm that you wish to clear the current list of names</source>
-        <translation>Bitte bestätigen Sie, dass Sie die aktuelle Namensliste löschen möchten</translation>
-    </message>
-    <message>
-        <source>Please confirm that you wish to exit the program</source>
-        <translation>Bitte bestätigen Sie, dass Sie das Programm beenden möchten</translation>
-    </message>
-    <message>
         <source>Generate names</source>
         <translation>Namen erzeugen</translation>
     </message>
@@ -116,6 +108,10 @@ Do you want to replace it?</source>
         <translation>Die Datei %1 existiert bereits.
 Möchten Sie sie ersetzen?</translation>
     </message>
+    <message>
+        <source>Name sheet</source>
+        <translation>Namensblatt</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -140,6 +136,14 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
         <translation>Deshalb kann dieses Programm auch den geheimen Namen erfinden und ihn in Dethek-Runen anzeigen.   Und wer bin ich schon, einem solchen Mann zu widersprechen?</translation>
+    </message>
+    <message>
+        <source>Portrait of a dwarf</source>
+        <translation>Bildnis eines Zwergs</translation>
+    </message>
+    <message>
+        <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
+        <translation>Ein Zwerg mit Hörnerhelm und langem, geflochtenem rotbraunem Bart</translation>
     </message>
 </context>
 <context>
@@ -191,6 +195,14 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Any unsaved data will be lost</source>
         <translation>Nicht gespeicherte Daten gehen verloren</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Bitte bestätigen Sie, dass Sie das Programm beenden möchten</translation>
     </message>
 </context>
 </TS>

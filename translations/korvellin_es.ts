@@ -41,14 +41,6 @@
 <context>
     <name>korvellin::ui::TForm1</name>
     <message>
-        <source>Please confirm that you wish to clear the current list of names</source>
-        <translation>Confirme que desea borrar la lista actual de nombres</translation>
-    </message>
-    <message>
-        <source>Please confirm that you wish to exit the program</source>
-        <translation>Confirme que desea salir del programa</translation>
-    </message>
-    <message>
         <source>Generate names</source>
         <translation>Generar nombres</translation>
     </message>
@@ -116,6 +108,10 @@ Do you want to replace it?</source>
         <translation>El archivo %1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>Name sheet</source>
+        <translation>Hoja de nombres</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -140,6 +136,14 @@ Do you want to replace it?</source>
     <message>
         <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
         <translation>Por eso este programa también puede generar ese nombre secreto y mostrarlo en Dethek.   Al fin y al cabo, ¿quién soy yo para llevarle la contraria a semejante hombre?</translation>
+    </message>
+    <message>
+        <source>Portrait of a dwarf</source>
+        <translation>Retrato de un enano</translation>
+    </message>
+    <message>
+        <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
+        <translation>Un enano con casco de cuernos y una larga barba trenzada de color castaño rojizo</translation>
     </message>
 </context>
 <context>
@@ -191,6 +195,14 @@ Do you want to replace it?</source>
     <message>
         <source>Any unsaved data will be lost</source>
         <translation>Se perderán los datos no guardados</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Confirme que desea salir del programa</translation>
     </message>
 </context>
 </TS>

@@ -41,14 +41,6 @@
 <context>
     <name>korvellin::ui::TForm1</name>
     <message>
-        <source>Please confirm that you wish to clear the current list of names</source>
-        <translation>Veuillez confirmer que vous souhaitez effacer la liste de noms actuelle</translation>
-    </message>
-    <message>
-        <source>Please confirm that you wish to exit the program</source>
-        <translation>Veuillez confirmer que vous souhaitez quitter le programme</translation>
-    </message>
-    <message>
         <source>Generate names</source>
         <translation>Générer des noms</translation>
     </message>
@@ -116,6 +108,10 @@ Do you want to replace it?</source>
         <translation>Le fichier %1 existe déjà.
 Voulez-vous le remplacer&#x202f;?</translation>
     </message>
+    <message>
+        <source>Name sheet</source>
+        <translation>Feuille de noms</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -140,6 +136,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
         <translation>C’est pourquoi ce programme sait aussi inventer ce nom secret et l’afficher en Dethek.   Après tout, qui suis-je pour contredire un tel homme&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Portrait of a dwarf</source>
+        <translation>Portrait d’un nain</translation>
+    </message>
+    <message>
+        <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
+        <translation>Un nain coiffé d’un casque à cornes, à la longue barbe tressée brun-roux</translation>
     </message>
 </context>
 <context>
@@ -191,6 +195,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Any unsaved data will be lost</source>
         <translation>Les données non enregistrées seront perdues</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Veuillez confirmer que vous souhaitez quitter le programme</translation>
     </message>
 </context>
 </TS>

@@ -41,14 +41,6 @@
 <context>
     <name>korvellin::ui::TForm1</name>
     <message>
-        <source>Please confirm that you wish to clear the current list of names</source>
-        <translation>Potwierdź, że chcesz wyczyścić bieżącą listę imion</translation>
-    </message>
-    <message>
-        <source>Please confirm that you wish to exit the program</source>
-        <translation>Potwierdź, że chcesz zamknąć program</translation>
-    </message>
-    <message>
         <source>Generate names</source>
         <translation>Generuj imiona</translation>
     </message>
@@ -116,6 +108,10 @@ Do you want to replace it?</source>
         <translation>Plik %1 już istnieje.
 Czy chcesz go zastąpić?</translation>
     </message>
+    <message>
+        <source>Name sheet</source>
+        <translation>Arkusz imion</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -140,6 +136,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
         <translation>Dlatego ten program potrafi także wygenerować sekretne imię i zapisać je runami Dethek.   Bo kimże ja jestem, by spierać się z takim człowiekiem?</translation>
+    </message>
+    <message>
+        <source>Portrait of a dwarf</source>
+        <translation>Portret krasnoluda</translation>
+    </message>
+    <message>
+        <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
+        <translation>Krasnolud w rogatym hełmie, z długą, zaplecioną rudobrązową brodą</translation>
     </message>
 </context>
 <context>
@@ -191,6 +195,14 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Any unsaved data will be lost</source>
         <translation>Niezapisane dane zostaną utracone</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Please confirm that you wish to exit the program</source>
+        <translation>Potwierdź, że chcesz zamknąć program</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "SvgPicture.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,7 @@ TfrmConfirm::TfrmConfirm(QWidget* parent)
     Image2 = place(picture("Image2", QStringLiteral("confirm"), this), {16, 16, 32, 32});
     Image2->setAccessibleName(tr("Warning"));
     Image1 = place(picture("Image1", QStringLiteral("korvellin"), this), {256, 16, 32, 32});
-    Image1->setAccessibleName(tr("Korvellin"));
+    Image1->setAccessibleName(QCoreApplication::applicationName());
     Label1 = place(centredLabel("Label1", tr("Confirmation of this action is required"),
                                 {.points = 10, .wordWrap = true}, this),
                    {56, 16, 193, 41});

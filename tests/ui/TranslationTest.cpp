@@ -24,9 +24,12 @@ const char* const Places[] = {"main", "Configure1", "Clearnames1", "Exit1", "Abo
 
 // Names, not texts: they read the same in every language.
 const QStringList Untranslated = {
-    "Form1.windowTitle",    "frmAbout/Label1.text", "frmAbout/Label2.text",
-    "frmAbout/Label4.text", // the author
-    "frmAbout/Label5.text", // the contact address
+    "Form1.windowTitle",
+    "frmAbout/Label1.text",
+    "frmAbout/Label2.text",
+    "frmAbout/Label4.text",             // the author
+    "frmAbout/Label5.text",             // the contact address
+    "frmConfirm/Image1.accessibleName", // the program's icon, named after the program
 };
 
 void addText(Texts& texts, const QObject& owner, const QObject& object, const char* what,
