@@ -7,6 +7,7 @@ set -euo pipefail
 build_packages=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev libgl-dev
+    libxcb1-dev
     python3 python3-fonttools python3-munkres
     fonts-comic-neue
 )
@@ -16,6 +17,7 @@ test_packages=(
     unrtf poppler-utils
     xvfb x11-utils time file
     desktop-file-utils appstream lintian dpkg-dev
+    weston qt6-wayland
 )
 
 packages=()
