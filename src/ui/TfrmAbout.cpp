@@ -20,6 +20,12 @@ QString firstPublished()
     return webSite.isEmpty() ? QString() : QStringLiteral("Program first published at ") + webSite;
 }
 
+// The author, and which release of the program this is.
+QString authorAndVersion()
+{
+    return QStringLiteral(KORVELLIN_AUTHOR ", version " KORVELLIN_VERSION);
+}
+
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* parent)
@@ -43,8 +49,8 @@ void TfrmAbout::createTitleBlock()
     Label2 =
         place(centredLabel("Label2", QStringLiteral("(Korvellin)"), {}, this), {224, 32, 297, 17});
     Label3 = place(centredLabel("Label3", QStringLiteral("by"), {}, this), {224, 48, 297, 17});
-    Label4 = place(centredLabel("Label4", QStringLiteral(KORVELLIN_AUTHOR), {.points = 10}, this),
-                   {224, 64, 297, 17});
+    Label4 =
+        place(centredLabel("Label4", authorAndVersion(), {.points = 10}, this), {224, 64, 297, 17});
     Label5 =
         place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT), {.colour = Qt::red}, this),
               {224, 88, 297, 17});
