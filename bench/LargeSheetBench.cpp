@@ -5,6 +5,8 @@
 //   korvellin-large-sheet-bench MEGABYTES FOLDER [--over-selection]
 //
 // --over-selection pastes over a selected sheet instead of into an empty one.
+// A paste the sheet refuses is reported with its message; the save then writes
+// the same text from a document that no window shows, and nothing is printed.
 
 #include "ApplicationSetup.h"
 #include "RichTextSheet.h"
@@ -12,13 +14,19 @@
 #include "SheetSaving.h"
 #include "TForm1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
@@ -56,6 +64,15 @@ void settle()
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
+int pdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return static_cast<int>(QString::fromLatin1(file.readAll())
+                                .count(QRegularExpression(QStringLiteral("/Type /Page\\b"))));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,35 +100,65 @@ int main(int argc, char** argv)
         sheet->setPlainText(QStringLiteral("Names to be replaced\n"));
         sheet->selectAll();
     }
-    QApplication::clipboard()->setText(sheetText(static_cast<qsizetype>(megabytes * 1e6)));
+    const QString text = sheetText(static_cast<qsizetype>(megabytes * 1e6));
+    QApplication::clipboard()->setText(text);
     std::printf("%.1f MB %s\n", megabytes,
                 overSelection ? "over a selection" : "into an empty sheet");
 
+    QString refusal;
+    QTimer errorBoxes;
+    QObject::connect(&errorBoxes, &QTimer::timeout, [&refusal] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            refusal = box->text();
+            box->reject();
+        }
+    });
+    errorBoxes.start(50);
     report("paste", [&] {
         sheet->paste();
         settle();
     });
+    errorBoxes.stop();
+
+    QTextDocument unshown;
+    QTextDocument* saved = sheet->document();
+    if (!refusal.isEmpty()) {
+        std::printf("refused  %s\n", qPrintable(refusal));
+        korvellin::RichTextSheet(unshown).clear();
+        QTextCursor(&unshown).insertText(
+            text, korvellin::RichTextSheet::charFormat(korvellin::baseFormat()));
+        saved = &unshown;
+    }
     const QString rtf = folder + QStringLiteral("/large-sheet.rtf");
     report("save", [&] {
         const auto error =
-            korvellin::saveSheetAsRtf(korvellin::RichTextSheet(*sheet->document()).content(), rtf);
+            korvellin::saveSheetAsRtf(korvellin::RichTextSheet(*saved).content(), rtf);
         if (error)
             std::fprintf(stderr, "save: %s\n", qPrintable(error->message));
     });
+
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder + QStringLiteral("/large-sheet.pdf"));
-    report("print", [&] {
-        if (const auto error = korvellin::printSheet(*sheet->document(), printer))
-            std::fprintf(stderr, "print: %s\n", qPrintable(error->message));
-    });
+    const QString pdf = folder + QStringLiteral("/large-sheet.pdf");
+    printer.setOutputFileName(pdf);
+    if (refusal.isEmpty()) {
+        report("print", [&] {
+            if (const auto error = korvellin::printSheet(*sheet->document(), printer))
+                std::fprintf(stderr, "print: %s\n", qPrintable(error->message));
+        });
+        // The pages the sheet fills, from its height on screen and the page's.
+        const double pageOnScreen =
+            printer.pageRect(QPrinter::Inch).height() * sheet->logicalDpiY();
+        const double expected =
+            std::ceil(sheet->document()->documentLayout()->documentSize().height() / pageOnScreen);
+        std::printf("pages    %10d printed, about %.0f expected\n", pdfPages(pdf), expected);
+    }
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("sheet    %10.1f MB RTF, %.1f MB PDF, %d lines\n",
                 static_cast<double>(QFileInfo(rtf).size()) / 1e6,
-                static_cast<double>(QFileInfo(printer.outputFileName()).size()) / 1e6,
-                sheet->document()->blockCount());
+                static_cast<double>(QFileInfo(pdf).size()) / 1e6, saved->blockCount());
     std::printf("peak     %10.1f MB resident\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

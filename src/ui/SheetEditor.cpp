@@ -1,12 +1,16 @@
 #include "SheetEditor.h"
 
 #include "BusyCursor.h"
+#include "ErrorMessageBox.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <cmath>
 #include <optional>
 
 namespace korvellin::ui {
@@ -44,6 +48,47 @@ bool worthDeferring(const QMimeData& source, const QTextDocument& document)
     return source.text().size() >= document.characterCount();
 }
 
+// Qt's text layout keeps positions as 26.6 fixed-point numbers: past 2^25 pixels
+// the document's height wraps round and laying it out never ends. That is about
+// 1.7 million lines of 12-point text. A paste that would take the sheet near
+// there is refused instead.
+constexpr double TallestSheet = 0.95 * (1 << 25);
+
+// How tall the sheet grows by the text, line by line, wrapped at the page width.
+double heightOf(const QString& text, const QFont& font, double pageWidth)
+{
+    const QFontMetricsF metrics(font);
+    const double charsPerLine = std::max(1.0, pageWidth / metrics.averageCharWidth());
+    double lines = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        lines += std::max(1.0, std::ceil(static_cast<double>(end - start) / charsPerLine));
+        start = end + 1;
+    }
+    return lines * metrics.lineSpacing();
+}
+
+// Nothing when the sheet can take the text; otherwise the program's message.
+std::optional<QString> tooLongToPaste(const QString& text, const QTextEdit& editor)
+{
+    const QTextDocument& document = *editor.document();
+    const double width = std::max(1.0, document.pageSize().width());
+    const QFont font = editor.currentCharFormat().font();
+    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    const double height = std::max(document.documentLayout()->documentSize().height(),
+                                   document.blockCount() * lineHeight) +
+                          heightOf(text, font, width);
+    if (height <= TallestSheet)
+        return std::nullopt;
+    return QStringLiteral("The sheet cannot hold that much text: with it, the sheet would be "
+                          "about %L1 lines long, and at most about %L2 lines fit")
+        .arg(std::llround(height / lineHeight))
+        .arg(std::llround(TallestSheet / lineHeight));
+}
+
 } // namespace
 
 SheetEditor::SheetEditor(QWidget* parent)
@@ -60,7 +105,12 @@ bool SheetEditor::canInsertFromMimeData(const QMimeData* source) const
 // it; plain text takes the insertion format, as typed text would.
 void SheetEditor::insertFromMimeData(const QMimeData* source)
 {
-    const BusyCursor busy;
+    std::optional<BusyCursor> busy(std::in_place);
+    if (const auto problem = tooLongToPaste(source->text(), *this)) {
+        busy.reset();
+        showErrorMessageBox(*problem);
+        return;
+    }
     {
         std::optional<DeferredLayout> deferred;
         if (worthDeferring(*source, *document()))

@@ -1,10 +1,12 @@
 #include "ApplicationSetup.h"
+#include "ModalAnswer.h"
 #include "RichTextSheet.h"
 #include "WindowDriver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
@@ -136,6 +138,27 @@ private slots:
         QCOMPARE(driver.sheetLines().size(), generated.size() + 3);
 
         QTest::keyClick(&driver.sheet(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(driver.sheetLines(), generated);
+    }
+
+    // Past what Qt's text layout can reach, laying the sheet out would never end:
+    // the paste is refused with a message, and the sheet keeps what it had.
+    void pasteTooLongForTheSheetIsRefused()
+    {
+        WindowDriver driver;
+        driver.trigger("Generatenames1");
+        const QStringList generated = driver.sheetLines();
+        putOnClipboard(QStringLiteral("x\n").repeated(2'500'000));
+        QString message;
+        ModalAnswer report([&](QDialog& dialog) {
+            message = static_cast<QMessageBox&>(dialog).text();
+            pressKey(dialog, Qt::Key_Escape);
+        });
+        pasteWithKeyboard(driver.sheet());
+
+        QVERIFY(report.dialogWasShown());
+        QVERIFY2(message.startsWith(QStringLiteral("The sheet cannot hold that much text")),
+                 qPrintable(message));
         QCOMPARE(driver.sheetLines(), generated);
     }
 
