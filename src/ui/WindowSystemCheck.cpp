@@ -92,6 +92,8 @@ QStringList availablePlatforms(const PlatformRequest& request)
     return names;
 }
 
+// Only what needs no connection (see knownBeforeStart); a server that cannot be
+// reached is told when Qt fails to connect to it.
 std::optional<QString> x11Problem(const PlatformRequest& request, bool fallback)
 {
     const bool hasDisplay = !request.display.isEmpty() || qEnvironmentVariableIsSet("DISPLAY");
@@ -103,15 +105,15 @@ std::optional<QString> x11Problem(const PlatformRequest& request, bool fallback)
         request.display.isEmpty() ? qgetenv("DISPLAY") : request.display.toLocal8Bit();
     if (display.isEmpty())
         return QStringLiteral("no X display to show the window on (DISPLAY is empty)");
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (!error)
-        return std::nullopt;
-    const QString name = QString::fromLocal8Bit(display);
-    if (error == XCB_CONN_CLOSED_PARSE_ERR)
-        return QStringLiteral("the X display name \"%1\" is not valid").arg(name);
-    return QStringLiteral("cannot open the X display \"%1\"").arg(name);
+    char* host = nullptr;
+    int number = 0;
+    int screen = 0;
+    const bool valid = xcb_parse_display(display.constData(), &host, &number, &screen) != 0;
+    std::free(host);
+    if (!valid)
+        return QStringLiteral("the X display name \"%1\" is not valid")
+            .arg(QString::fromLocal8Bit(display));
+    return std::nullopt;
 }
 
 // The compositor's socket, found as libwayland-client finds it.
@@ -150,43 +152,15 @@ std::optional<QString> waylandProblem()
         .arg(name, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-std::optional<QString> platformProblem(const Candidate& candidate, const PlatformRequest& request,
-                                       const QStringList& available)
+// Why none of the platforms Qt tries can start, as the check tells for each;
+// nothing when one can. The X11 fallback's own failure is left out when another
+// platform failed before it.
+template <class Check>
+std::optional<QString> noPlatformStarts(const PlatformRequest& request, const Check& check)
 {
-    const QString name = candidate.name.toLower();
-    if (!available.contains(name))
-        return QStringLiteral("the Qt platform plugin \"%1\" is not installed (available: %2)")
-            .arg(candidate.name, available.join(QStringLiteral(", ")));
-    if (name == QLatin1String("xcb"))
-        return x11Problem(request, candidate.fallback);
-    if (name.startsWith(QLatin1String("wayland")))
-        return waylandProblem();
-    return std::nullopt;
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-void endOnFatalError(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type != QtFatalMsg) {
-        if (previousHandler)
-            previousHandler(type, context, message);
-        return;
-    }
-    std::fputs("korvellin: the window system could not be started (the Qt platform plugin "
-               "failed; QT_DEBUG_PLUGINS=1 tells more)\n",
-               stderr);
-    std::_Exit(EXIT_FAILURE);
-}
-
-} // namespace
-
-std::optional<QString> windowSystemProblem(const PlatformRequest& request)
-{
-    const QStringList available = availablePlatforms(request);
     QStringList problems;
     for (const Candidate& candidate : platformsToTry(request)) {
-        const auto problem = platformProblem(candidate, request, available);
+        const std::optional<QString> problem = check(candidate);
         if (!problem)
             return std::nullopt;
         if (candidate.fallback && !problems.isEmpty())
@@ -198,11 +172,99 @@ std::optional<QString> windowSystemProblem(const PlatformRequest& request)
     return problems.join(QStringLiteral("; "));
 }
 
-std::unique_ptr<QApplication> startApplication(int& argc, char** argv)
+// What can be told before Qt starts, cheaply: the start-up time is the bare Qt
+// window's. Even a second X connection costs more, since an X server with no
+// other client resets when one leaves and the next connection waits for it.
+std::optional<QString> knownBeforeStart(const Candidate& candidate, const PlatformRequest& request)
 {
-    previousHandler = qInstallMessageHandler(endOnFatalError);
+    const QString name = candidate.name.toLower();
+    if (name == QLatin1String("xcb"))
+        return x11Problem(request, candidate.fallback);
+    // libwayland-client writes its own errors to stderr, so Qt must not meet them.
+    if (name.startsWith(QLatin1String("wayland")))
+        return waylandProblem();
+    return std::nullopt;
+}
+
+// Qt's messages while the application object is made: held back, so that a
+// failure ends in one line, and passed on once the platform has started.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category; // Qt's categories are string literals
+    QString text;
+};
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage>* heldMessages = nullptr;
+const PlatformRequest* startingRequest = nullptr;
+
+// Qt names the display it could not connect to before it gives up.
+std::optional<QString> unreachableDisplay()
+{
+    static const QString Unreachable = QStringLiteral("could not connect to display ");
+    for (const HeldMessage& held : *heldMessages) {
+        if (qstrcmp(held.category, "qt.qpa.xcb") == 0 && held.text.startsWith(Unreachable))
+            return held.text.mid(Unreachable.size());
+    }
+    return std::nullopt;
+}
+
+// Once Qt has failed there is time to look at the installed plugins.
+std::optional<QString> knownAfterFailure(const Candidate& candidate, const PlatformRequest& request,
+                                         const QStringList& available)
+{
+    const QString name = candidate.name.toLower();
+    if (!available.contains(name))
+        return QStringLiteral("the Qt platform plugin \"%1\" is not installed (available: %2)")
+            .arg(candidate.name, available.join(QStringLiteral(", ")));
+    if (auto problem = knownBeforeStart(candidate, request))
+        return problem;
+    if (name == QLatin1String("xcb")) {
+        if (const auto display = unreachableDisplay())
+            return QStringLiteral("cannot open the X display \"%1\"").arg(*display);
+    }
+    return QStringLiteral("the Qt platform plugin \"%1\" could not start (QT_DEBUG_PLUGINS=1 "
+                          "tells why)")
+        .arg(candidate.name);
+}
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages->append({type, context.category, message});
+        return;
+    }
+    const QStringList available = availablePlatforms(*startingRequest);
+    const auto problem = noPlatformStarts(*startingRequest, [&](const Candidate& candidate) {
+        return knownAfterFailure(candidate, *startingRequest, available);
+    });
+    std::fprintf(stderr, "korvellin: %s\n",
+                 qPrintable(problem.value_or(QStringLiteral("the window system could not be "
+                                                            "started"))));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+std::optional<QString> windowSystemProblem(const PlatformRequest& request)
+{
+    return noPlatformStarts(
+        request, [&](const Candidate& candidate) { return knownBeforeStart(candidate, request); });
+}
+
+std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
+                                               const PlatformRequest& request)
+{
+    QList<HeldMessage> held;
+    heldMessages = &held;
+    startingRequest = &request;
+    previousHandler = qInstallMessageHandler(holdWhileStarting);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    heldMessages = nullptr;
+    startingRequest = nullptr;
+    for (const HeldMessage& message : held)
+        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category),
+                          message.text);
     return application;
 }
 

@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     }
 
     QtArguments qtArguments(argv[0], commandLine.qtArguments);
-    const auto application = startApplication(qtArguments.count(), qtArguments.values());
+    const auto application =
+        startApplication(qtArguments.count(), qtArguments.values(), commandLine.platform);
     setUpApplication();
     TForm1 form1;
     form1.show();

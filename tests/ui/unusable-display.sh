@@ -30,7 +30,7 @@ cases=(
     "malformed DISPLAY|DISPLAY=not-a-display||the X display name \"not-a-display\" is not valid"
     "empty DISPLAY|DISPLAY=||DISPLAY is empty"
     "-display without server||-display :999|cannot open the X display \":999\""
-    "-display over DISPLAY|DISPLAY=:0|--display=host:999.0|cannot open the X display \"host:999.0\""
+    "-display over DISPLAY|DISPLAY=:0|--display=:998.0|cannot open the X display \":998.0\""
     "no compositor|WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR=$work||cannot connect to the Wayland display \"wayland-none\" (No such file or directory)"
     "Wayland session without XDG_RUNTIME_DIR|XDG_SESSION_TYPE=wayland||XDG_RUNTIME_DIR is unset"
     "QT_QPA_PLATFORM unknown|QT_QPA_PLATFORM=bogus||the Qt platform plugin \"bogus\" is not installed (available: "
