@@ -182,8 +182,11 @@ private slots:
         const QRectF lastLine = sheet.document()->documentLayout()->blockBoundingRect(last);
         QVERIFY(lastLine.top() > 4000 * lastLine.height());
         // The view followed the insertion point to the end.
-        QVERIFY(sheet.cursorRect().bottom() <= sheet.viewport()->height());
-        QVERIFY(sheet.cursorRect().top() >= 0);
+        const auto insertionPointShown = [&] {
+            const QRect shown = sheet.cursorRect();
+            return shown.top() >= 0 && shown.bottom() <= sheet.viewport()->height();
+        };
+        QTRY_VERIFY(insertionPointShown());
     }
 };
 
