@@ -20,13 +20,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <cmath>
@@ -117,21 +114,11 @@ int main(int argc, char** argv)
         }
     });
     errorBoxes.start(50);
-    // Ctrl+V, as a user pastes; the window answers again when it returns.
     report("paste", [&] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-        QApplication::sendEvent(sheet, &press);
+        sheet->paste();
+        settle();
     });
     errorBoxes.stop();
-    // Qt goes on laying the sheet out in steps between events, and the view
-    // follows the insertion point once the step that reaches it is done.
-    if (refusal.isEmpty())
-        report("laid out", [&] {
-            const QTextBlock last = sheet->document()->lastBlock();
-            while (!last.layout() || last.layout()->lineCount() == 0)
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            settle();
-        });
 
     QTextDocument unshown;
     QTextDocument* saved = sheet->document();

@@ -5,13 +5,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextLayout>
 
 #include <cmath>
 #include <optional>
@@ -104,19 +101,6 @@ bool SheetEditor::canInsertFromMimeData(const QMimeData* source) const
     return source->hasText() || QTextEdit::canInsertFromMimeData(source);
 }
 
-// Qt's own handling of the pasting keys scrolls to the insertion point when the
-// paste is in, which would lay a long paste out at once; paste() leaves the
-// scrolling to insertFromMimeData.
-void SheetEditor::keyPressEvent(QKeyEvent* event)
-{
-    if (event == QKeySequence::Paste && !isReadOnly()) {
-        paste();
-        event->accept();
-        return;
-    }
-    QTextEdit::keyPressEvent(event);
-}
-
 // Rich text (the sheet's own lines copied, with their faces) goes in as Qt pastes
 // it; plain text takes the insertion format, as typed text would.
 void SheetEditor::insertFromMimeData(const QMimeData* source)
@@ -127,10 +111,9 @@ void SheetEditor::insertFromMimeData(const QMimeData* source)
         showErrorMessageBox(*problem);
         return;
     }
-    const bool deferring = worthDeferring(*source, *document());
     {
         std::optional<DeferredLayout> deferred;
-        if (deferring)
+        if (worthDeferring(*source, *document()))
             deferred.emplace(*document());
         QTextCursor cursor = textCursor();
         if (source->hasHtml() && acceptRichText())
@@ -139,29 +122,8 @@ void SheetEditor::insertFromMimeData(const QMimeData* source)
             cursor.insertText(source->text(), currentCharFormat());
         setTextCursor(cursor);
     }
-    if (deferring)
-        followInsertionPointWhenLaidOut();
-    else
-        ensureCursorVisible();
-}
-
-// Scrolling to the insertion point at once would lay the whole paste out before
-// the window answers again; Qt lays it out in steps between events instead, and
-// the view follows when the step that reaches the insertion point is done.
-void SheetEditor::followInsertionPointWhenLaidOut()
-{
-    QObject::disconnect(following_);
-    const auto follow = [this] {
-        const QTextLayout* line = textCursor().block().layout();
-        if (!line || line->lineCount() == 0)
-            return false;
-        QObject::disconnect(following_);
-        ensureCursorVisible();
-        return true;
-    };
-    if (!follow())
-        following_ = connect(document()->documentLayout(),
-                             &QAbstractTextDocumentLayout::documentSizeChanged, this, follow);
+    // Lays out the document up to the end of the paste, once.
+    ensureCursorVisible();
 }
 
 } // namespace korvellin::ui

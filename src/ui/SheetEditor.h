@@ -17,12 +17,6 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void followInsertionPointWhenLaidOut();
-
-    QMetaObject::Connection following_;
 };
 
 } // namespace korvellin::ui

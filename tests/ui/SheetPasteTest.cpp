@@ -182,11 +182,8 @@ private slots:
         const QRectF lastLine = sheet.document()->documentLayout()->blockBoundingRect(last);
         QVERIFY(lastLine.top() > 4000 * lastLine.height());
         // The view followed the insertion point to the end.
-        const auto insertionPointShown = [&] {
-            const QRect shown = sheet.cursorRect();
-            return shown.top() >= 0 && shown.bottom() <= sheet.viewport()->height();
-        };
-        QTRY_VERIFY(insertionPointShown());
+        QVERIFY(sheet.cursorRect().bottom() <= sheet.viewport()->height());
+        QVERIFY(sheet.cursorRect().top() >= 0);
     }
 };
 
