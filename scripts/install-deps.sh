@@ -8,6 +8,7 @@ build_packages=(
     cmake g++ make
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools
+    libxcb1-dev
     python3 python3-fonttools python3-munkres
     fonts-comic-neue
 )
@@ -20,6 +21,7 @@ test_packages=(
     desktop-file-utils appstream lintian dpkg-dev devscripts
     dbus-daemon at-spi2-core python3-pyatspi
     bash-completion zsh fish
+    weston qt6-wayland
 )
 
 packages=()

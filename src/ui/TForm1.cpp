@@ -8,6 +8,7 @@
 #include "RichTextSheet.h"
 #include "RtfFileName.h"
 #include "ScreenPlacement.h"
+#include "SheetEditor.h"
 #include "SheetPrinting.h"
 #include "SheetSaving.h"
 #include "TfrmAbout.h"
@@ -185,7 +186,7 @@ void TForm1::createSheet()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
 
-    RichEdit1 = new QTextEdit(Panel1);
+    RichEdit1 = new SheetEditor(Panel1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);

@@ -22,6 +22,14 @@ QString firstPublished()
                              : TfrmAbout::tr("Program first published at %1").arg(webSite);
 }
 
+// The author, and which release of the program this is.
+QString authorAndVersion()
+{
+    //: %1 is the author's name, %2 the program's version number.
+    return TfrmAbout::tr("%1, version %2")
+        .arg(QStringLiteral(KORVELLIN_AUTHOR), QStringLiteral(KORVELLIN_VERSION));
+}
+
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget* parent)
@@ -49,8 +57,8 @@ void TfrmAbout::createTitleBlock()
         place(centredLabel("Label2", QStringLiteral("(Korvellin)"), {}, this), {224, 32, 297, 17});
     //: Between the program's name and its author's, each on a line of its own.
     Label3 = place(centredLabel("Label3", tr("by"), {}, this), {224, 48, 297, 17});
-    Label4 = place(centredLabel("Label4", QStringLiteral(KORVELLIN_AUTHOR), {.points = 10}, this),
-                   {224, 64, 297, 17});
+    Label4 =
+        place(centredLabel("Label4", authorAndVersion(), {.points = 10}, this), {224, 64, 297, 17});
     Label5 = place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT),
                                 {.colour = TextColour::Warning}, this),
                    {224, 88, 297, 17});

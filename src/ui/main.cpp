@@ -1,36 +1,80 @@
 #include "ApplicationSetup.h"
+#include "CommandLine.h"
 #include "TForm1.h"
 #include "Translations.h"
-
-#include <QApplication>
+#include "WindowSystemCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
-bool environmentNames(const char* variable)
+constexpr int BadUsage = 2;
+
+// The arguments Qt reads, kept alive for as long as the application object uses them.
+class QtArguments {
+public:
+    QtArguments(const char* program, const QStringList& arguments)
+    {
+        texts_.emplace_back(program);
+        for (const QString& argument : arguments)
+            texts_.push_back(argument.toLocal8Bit().toStdString());
+        for (std::string& text : texts_)
+            pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+        count_ = static_cast<int>(texts_.size());
+    }
+
+    int& count() { return count_; }
+    char** values() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+    int count_ = 0;
+};
+
+QStringList argumentsAfterProgram(int argc, char** argv)
 {
-    const char* value = std::getenv(variable);
-    return value && *value;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Without a display Qt aborts with a core dump; say so plainly instead.
-    if (!environmentNames("DISPLAY") && !environmentNames("WAYLAND_DISPLAY") &&
-        !environmentNames("QT_QPA_PLATFORM")) {
-        std::fputs("korvellin: no display to show the window on (DISPLAY and WAYLAND_DISPLAY "
-                   "are unset)\n",
-                   stderr);
+    using namespace korvellin::ui;
+    const CommandLineResult read = readCommandLine(argumentsAfterProgram(argc, argv));
+    if (!read.commandLine) {
+        std::fprintf(stderr, "korvellin: %s\nTry 'korvellin --help' for more information.\n",
+                     qPrintable(read.error));
+        return BadUsage;
+    }
+    const CommandLine& commandLine = *read.commandLine;
+    if (commandLine.help) {
+        std::fputs(qPrintable(commandLineHelp()), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (commandLine.version) {
+        std::puts("korvellin " KORVELLIN_VERSION);
+        return EXIT_SUCCESS;
+    }
+    if (const auto problem = windowSystemProblem(commandLine.platform)) {
+        std::fprintf(stderr, "korvellin: %s\n", qPrintable(*problem));
         return EXIT_FAILURE;
     }
-    QApplication application(argc, argv);
-    korvellin::ui::installTranslations();
-    korvellin::ui::setUpApplication();
-    korvellin::ui::TForm1 form1;
+
+    QtArguments qtArguments(argv[0], commandLine.qtArguments);
+    const auto application =
+        startApplication(qtArguments.count(), qtArguments.values(), commandLine.platform);
+    installTranslations();
+    setUpApplication();
+    TForm1 form1;
     form1.show();
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libc6 qt6-qpa-plugins fonts-comic-neue; do
     grep -qw "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
+grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Package)" = korvellin ] || fail "the package is not called korvellin"
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null

@@ -1,0 +1,129 @@
+#include "SheetEditor.h"
+
+#include "BusyCursor.h"
+#include "ErrorMessageBox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <cmath>
+#include <optional>
+
+namespace korvellin::ui {
+
+namespace {
+
+// Qt lays out an inserted stretch of text in one pass whose time grows faster
+// than its length: 5 MB of names take seconds, 20 MB minutes, and 50 MB never
+// finish. A change that covers the whole document is laid out in steps of a
+// thousand lines instead. While this lives the document has a null page size, so
+// nothing is laid out; when the size comes back the whole document is laid out
+// once, the stepwise way.
+class DeferredLayout {
+public:
+    explicit DeferredLayout(QTextDocument& document)
+        : document_(document)
+        , pageSize_(document.pageSize())
+    {
+        document_.setPageSize(QSizeF(0, 0));
+    }
+    ~DeferredLayout() { document_.setPageSize(pageSize_); }
+    DeferredLayout(const DeferredLayout&) = delete;
+    DeferredLayout& operator=(const DeferredLayout&) = delete;
+
+private:
+    QTextDocument& document_;
+    QSizeF pageSize_;
+};
+
+// Laying out the whole document again pays only when the paste is at least as
+// long as what is there already; a line pasted into a long sheet is laid out
+// alone, which is quick.
+bool worthDeferring(const QMimeData& source, const QTextDocument& document)
+{
+    return source.text().size() >= document.characterCount();
+}
+
+// Qt's text layout keeps positions as 26.6 fixed-point numbers: past 2^25 pixels
+// the document's height wraps round and laying it out never ends. That is about
+// 1.7 million lines of 12-point text. A paste that would take the sheet near
+// there is refused instead.
+constexpr double TallestSheet = 0.95 * (1 << 25);
+
+// How tall the sheet grows by the text, line by line, wrapped at the page width.
+double heightOf(const QString& text, const QFont& font, double pageWidth)
+{
+    const QFontMetricsF metrics(font);
+    const double charsPerLine = std::max(1.0, pageWidth / metrics.averageCharWidth());
+    double lines = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        lines += std::max(1.0, std::ceil(static_cast<double>(end - start) / charsPerLine));
+        start = end + 1;
+    }
+    return lines * metrics.lineSpacing();
+}
+
+// Nothing when the sheet can take the text; otherwise the program's message.
+std::optional<QString> tooLongToPaste(const QString& text, const QTextEdit& editor)
+{
+    const QTextDocument& document = *editor.document();
+    const double width = std::max(1.0, document.pageSize().width());
+    const QFont font = editor.currentCharFormat().font();
+    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    const double height = std::max(document.documentLayout()->documentSize().height(),
+                                   document.blockCount() * lineHeight) +
+                          heightOf(text, font, width);
+    if (height <= TallestSheet)
+        return std::nullopt;
+    return QStringLiteral("The sheet cannot hold that much text: with it, the sheet would be "
+                          "about %L1 lines long, and at most about %L2 lines fit")
+        .arg(std::llround(height / lineHeight))
+        .arg(std::llround(TallestSheet / lineHeight));
+}
+
+} // namespace
+
+SheetEditor::SheetEditor(QWidget* parent)
+    : QTextEdit(parent)
+{
+}
+
+bool SheetEditor::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText() || QTextEdit::canInsertFromMimeData(source);
+}
+
+// Rich text (the sheet's own lines copied, with their faces) goes in as Qt pastes
+// it; plain text takes the insertion format, as typed text would.
+void SheetEditor::insertFromMimeData(const QMimeData* source)
+{
+    std::optional<BusyCursor> busy(std::in_place);
+    if (const auto problem = tooLongToPaste(source->text(), *this)) {
+        busy.reset();
+        showErrorMessageBox(*problem);
+        return;
+    }
+    {
+        std::optional<DeferredLayout> deferred;
+        if (worthDeferring(*source, *document()))
+            deferred.emplace(*document());
+        QTextCursor cursor = textCursor();
+        if (source->hasHtml() && acceptRichText())
+            cursor.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+        else
+            cursor.insertText(source->text(), currentCharFormat());
+        setTextCursor(cursor);
+    }
+    // Lays out the document up to the end of the paste, once.
+    ensureCursorVisible();
+}
+
+} // namespace korvellin::ui

@@ -1,0 +1,191 @@
+#include "ApplicationSetup.h"
+#include "ModalAnswer.h"
+#include "RichTextSheet.h"
+#include "WindowDriver.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using korvellin::RichTextSheet;
+using korvellin::SheetContent;
+using korvellin::TTextAttributes;
+
+namespace {
+
+void putOnClipboard(const QString& text, const QString& html = {})
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    if (!html.isEmpty())
+        data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void pasteWithKeyboard(QTextEdit& sheet)
+{
+    QTest::keyClick(&sheet, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Every run and paragraph mark of the sheet, with its format.
+QList<QPair<QString, TTextAttributes>> runsOf(const QTextEdit& sheet)
+{
+    QList<QPair<QString, TTextAttributes>> runs;
+    for (const auto& paragraph : RichTextSheet(*sheet.document()).content()) {
+        runs.append({QStringLiteral("(mark)"), paragraph.markFormat});
+        for (const auto& run : paragraph.runs)
+            runs.append({QString::fromStdString(run.text), run.format});
+    }
+    return runs;
+}
+
+} // namespace
+
+class SheetPasteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { korvellin::ui::setUpApplication(); }
+
+    void plainTextTakesTheInsertionFormat_data()
+    {
+        QTest::addColumn<bool>("generateFirst");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("into the empty sheet") << false << false << "Thorin\nBalin\n"
+                                              << QStringList{"Thorin", "Balin"};
+        QTest::newRow("Windows line ends") << false << false << "Thorin\r\nBalin\r\n"
+                                           << QStringList{"Thorin", "Balin"};
+        QTest::newRow("no line end") << false << false << "Thorin" << QStringList{"Thorin"};
+        QTest::newRow("over every name selected") << true << true << "Thorin\nBalin\n"
+                                                  << QStringList{"Thorin", "Balin"};
+    }
+
+    void plainTextTakesTheInsertionFormat()
+    {
+        QFETCH(bool, generateFirst);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, lines);
+        WindowDriver driver;
+        if (generateFirst)
+            driver.trigger("Generatenames1");
+        if (selectAll)
+            driver.sheet().selectAll();
+        putOnClipboard(pasted);
+        pasteWithKeyboard(driver.sheet());
+
+        QCOMPARE(driver.sheetLines(), lines);
+        for (const auto& [text, format] : runsOf(driver.sheet()))
+            QVERIFY2(format == korvellin::baseFormat(), qPrintable(text));
+    }
+
+    void plainTextTakesADethekInsertionFormat()
+    {
+        WindowDriver driver;
+        const TTextAttributes dethek{"dethek", 16};
+        driver.sheet().setCurrentCharFormat(RichTextSheet::charFormat(dethek));
+        putOnClipboard(QStringLiteral("thorin"));
+        pasteWithKeyboard(driver.sheet());
+
+        const auto runs = runsOf(driver.sheet());
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs.last().first, QStringLiteral("thorin"));
+        QVERIFY(runs.last().second == dethek);
+    }
+
+    // Rich text, as the sheet's own lines are copied, keeps its faces.
+    void richTextKeepsItsFaces()
+    {
+        WindowDriver driver;
+        putOnClipboard(QStringLiteral("thorin"),
+                       QStringLiteral("<span style=\"font-family:'dethek'; font-size:16pt\">"
+                                      "thorin</span>"));
+        pasteWithKeyboard(driver.sheet());
+
+        const auto runs = runsOf(driver.sheet());
+        QCOMPARE(runs.last().first, QStringLiteral("thorin"));
+        QVERIFY(runs.last().second == (TTextAttributes{"dethek", 16}));
+    }
+
+    void typingGoesOnAfterThePaste()
+    {
+        WindowDriver driver;
+        driver.trigger("Generatenames1");
+        const QStringList generated = driver.sheetLines();
+        driver.sheet().moveCursor(QTextCursor::Start);
+        putOnClipboard(QStringLiteral("Thorin\nBal"));
+        pasteWithKeyboard(driver.sheet());
+        QTest::keyClicks(&driver.sheet(), QStringLiteral("in "));
+
+        QCOMPARE(driver.sheetLines().mid(0, 2),
+                 (QStringList{QStringLiteral("Thorin"), QStringLiteral("Balin ") + generated[0]}));
+    }
+
+    void pasteIsUndoneInOneStep()
+    {
+        WindowDriver driver;
+        driver.trigger("Generatenames1");
+        const QStringList generated = driver.sheetLines();
+        putOnClipboard(QStringLiteral("Thorin\nBalin\nDwalin\n"));
+        pasteWithKeyboard(driver.sheet());
+        QCOMPARE(driver.sheetLines().size(), generated.size() + 3);
+
+        QTest::keyClick(&driver.sheet(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(driver.sheetLines(), generated);
+    }
+
+    // Past what Qt's text layout can reach, laying the sheet out would never end:
+    // the paste is refused with a message, and the sheet keeps what it had.
+    void pasteTooLongForTheSheetIsRefused()
+    {
+        WindowDriver driver;
+        driver.trigger("Generatenames1");
+        const QStringList generated = driver.sheetLines();
+        putOnClipboard(QStringLiteral("x\n").repeated(2'500'000));
+        QString message;
+        ModalAnswer report([&](QDialog& dialog) {
+            message = static_cast<QMessageBox&>(dialog).text();
+            pressKey(dialog, Qt::Key_Escape);
+        });
+        pasteWithKeyboard(driver.sheet());
+
+        QVERIFY(report.dialogWasShown());
+        QVERIFY2(message.startsWith(QStringLiteral("The sheet cannot hold that much text")),
+                 qPrintable(message));
+        QCOMPARE(driver.sheetLines(), generated);
+    }
+
+    // A long paste is laid out in steps after it went in: the sheet must get its
+    // page width back and end up laid out to its last line.
+    void longPasteEndsLaidOut()
+    {
+        WindowDriver driver;
+        QTextEdit& sheet = driver.sheet();
+        QString text;
+        for (int i = 0; i < 5000; ++i)
+            text += QStringLiteral("Thrain Ironfist %1\n").arg(i);
+        putOnClipboard(text);
+        pasteWithKeyboard(sheet);
+
+        // The width shrinks by the scroll bar that the long sheet needs.
+        QVERIFY(sheet.document()->pageSize().width() > 0);
+        const QTextBlock last = sheet.document()->lastBlock().previous();
+        QCOMPARE(last.text(), QStringLiteral("Thrain Ironfist 4999"));
+        QTRY_VERIFY(last.layout()->lineCount() == 1);
+        const QRectF lastLine = sheet.document()->documentLayout()->blockBoundingRect(last);
+        QVERIFY(lastLine.top() > 4000 * lastLine.height());
+        // The view followed the insertion point to the end.
+        QVERIFY(sheet.cursorRect().bottom() <= sheet.viewport()->height());
+        QVERIFY(sheet.cursorRect().top() >= 0);
+    }
+};
+
+QTEST_MAIN(SheetPasteTest)
+#include "SheetPasteTest.moc"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The program's own options answer without a display, and a wrong one is refused
+# before any window is tried.
+#
+#   command-line.sh PROGRAM VERSION
+set -uo pipefail
+program=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# name | arguments | expected status | stream | text the stream must hold
+cases=(
+    "help|--help|0|out|Usage: korvellin [options]"
+    "help lists the version option|-h|0|out|-v, --version"
+    "version|--version|0|out|korvellin $version"
+    "single-dash version|-version|0|out|korvellin $version"
+    "unknown option|--bogus|2|err|korvellin: Unknown option 'bogus'."
+    "file argument|sheet.rtf|2|err|korvellin: no file or other argument is taken: 'sheet.rtf'"
+    "Qt option without its value|-style|2|err|Try 'korvellin --help' for more information."
+)
+
+for row in "${cases[@]}"; do
+    IFS='|' read -r name arguments expected_status stream expected <<<"$row"
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        timeout 20 "$program" $arguments >"$work/out" 2>"$work/err"
+    status=$?
+    text=$(cat "$work/$stream")
+    if [ "$status" -ne "$expected_status" ] || [[ "$text" != *"$expected"* ]]; then
+        echo "FAIL $name: status $status (expected $expected_status), std$stream: $text"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+done
+exit $((failures > 0))
