@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>korvellin::ui::SheetEditor</name>
+    <message>
+        <source>The sheet cannot hold that much text</source>
+        <translation>So viel Text fasst das Namensblatt nicht</translation>
+    </message>
+    <message>
+        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
+        <translation>Damit wäre das Blatt etwa %L1 Zeilen lang; es fasst höchstens etwa %L2 Zeilen.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::ui::StockButton</name>
     <message>
         <source>OK</source>
@@ -144,6 +155,11 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
         <translation>Ein Zwerg mit Hörnerhelm und langem, geflochtenem rotbraunem Bart</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
+        <translation>%1, Version %2</translation>
     </message>
 </context>
 <context>

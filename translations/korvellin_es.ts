@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>korvellin::ui::SheetEditor</name>
+    <message>
+        <source>The sheet cannot hold that much text</source>
+        <translation>La hoja de nombres no admite tanto texto</translation>
+    </message>
+    <message>
+        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
+        <translation>Con él, la hoja tendría unas %L1 líneas, y solo caben unas %L2 como máximo.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::ui::StockButton</name>
     <message>
         <source>OK</source>
@@ -144,6 +155,11 @@ Do you want to replace it?</source>
     <message>
         <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
         <translation>Un enano con casco de cuernos y una larga barba trenzada de color castaño rojizo</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
+        <translation>%1, versión %2</translation>
     </message>
 </context>
 <context>

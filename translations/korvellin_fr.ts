@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>korvellin::ui::SheetEditor</name>
+    <message>
+        <source>The sheet cannot hold that much text</source>
+        <translation>La feuille de noms ne peut pas contenir autant de texte</translation>
+    </message>
+    <message>
+        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
+        <translation>Avec ce texte, la feuille compterait environ %L1 lignes, alors qu’elle en contient au plus environ %L2.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::ui::StockButton</name>
     <message>
         <source>OK</source>
@@ -144,6 +155,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
         <translation>Un nain coiffé d’un casque à cornes, à la longue barbe tressée brun-roux</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
+        <translation>%1, version %2</translation>
     </message>
 </context>
 <context>

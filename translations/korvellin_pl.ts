@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>korvellin::ui::SheetEditor</name>
+    <message>
+        <source>The sheet cannot hold that much text</source>
+        <translation>Arkusz imion nie pomieści tyle tekstu</translation>
+    </message>
+    <message>
+        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
+        <translation>Z nim arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::ui::StockButton</name>
     <message>
         <source>OK</source>
@@ -144,6 +155,11 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
         <translation>Krasnolud w rogatym hełmie, z długą, zaplecioną rudobrązową brodą</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
+        <translation>%1, wersja %2</translation>
     </message>
 </context>
 <context>

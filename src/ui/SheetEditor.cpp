@@ -71,8 +71,13 @@ double heightOf(const QString& text, const QFont& font, double pageWidth)
     return lines * metrics.lineSpacing();
 }
 
+struct PasteRefusal {
+    QString message;
+    QString reason;
+};
+
 // Nothing when the sheet can take the text; otherwise the program's message.
-std::optional<QString> tooLongToPaste(const QString& text, const QTextEdit& editor)
+std::optional<PasteRefusal> tooLongToPaste(const QString& text, const QTextEdit& editor)
 {
     const QTextDocument& document = *editor.document();
     const double width = std::max(1.0, document.pageSize().width());
@@ -83,10 +88,12 @@ std::optional<QString> tooLongToPaste(const QString& text, const QTextEdit& edit
                           heightOf(text, font, width);
     if (height <= TallestSheet)
         return std::nullopt;
-    return QStringLiteral("The sheet cannot hold that much text: with it, the sheet would be "
-                          "about %L1 lines long, and at most about %L2 lines fit")
-        .arg(std::llround(height / lineHeight))
-        .arg(std::llround(TallestSheet / lineHeight));
+    return PasteRefusal{
+        SheetEditor::tr("The sheet cannot hold that much text"),
+        SheetEditor::tr("With it, the sheet would be about %L1 lines long, and at most about %L2 "
+                        "lines fit.")
+            .arg(std::llround(height / lineHeight))
+            .arg(std::llround(TallestSheet / lineHeight))};
 }
 
 } // namespace
@@ -108,7 +115,7 @@ void SheetEditor::insertFromMimeData(const QMimeData* source)
     std::optional<BusyCursor> busy(std::in_place);
     if (const auto problem = tooLongToPaste(source->text(), *this)) {
         busy.reset();
-        showErrorMessageBox(*problem);
+        showErrorMessageBox(problem->message, problem->reason);
         return;
     }
     {

@@ -44,15 +44,16 @@ private slots:
         QFETCH(bool, dethekEnabled);
         QFETCH(TGenerationOptions, options);
         WindowDriver driver;
-        auto& dialog = static_cast<TfrmConfigure&>(driver.dialog("frmConfigure"));
-        dialog.show();
+        auto* dialog = driver.dialog<TfrmConfigure>("frmConfigure");
+        QVERIFY(dialog);
+        dialog->show();
         for (QChar box : clicks)
             driver.click(box == '1' ? "CheckBox1" : "CheckBox2");
 
         auto* dethek = driver.find<QCheckBox>("CheckBox2");
         QCOMPARE(dethek->isEnabled(), dethekEnabled);
         QCOMPARE(dethek->isChecked(), options.DethekTranslation);
-        QCOMPARE(dialog.options(), options);
+        QCOMPARE(dialog->options(), options);
     }
 
     void optionsSurviveClosingAndReopening()
@@ -79,7 +80,9 @@ private slots:
         driver.trigger("Configure1");
         QVERIFY(look.dialogWasShown());
         QVERIFY(female && secretNames && dethek);
-        QCOMPARE(static_cast<TfrmConfigure&>(driver.dialog("frmConfigure")).options(),
+        auto* dialog = driver.dialog<TfrmConfigure>("frmConfigure");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->options(),
                  (TGenerationOptions{
                      .Gender = TGender::Female, .SecretNames = true, .DethekTranslation = true}));
     }

@@ -150,10 +150,10 @@ private slots:
         const QStringList generated = driver.sheetLines();
         putOnClipboard(QStringLiteral("x\n").repeated(2'500'000));
         QString message;
-        ModalAnswer report([&](QDialog& dialog) {
-            message = static_cast<QMessageBox&>(dialog).text();
-            pressKey(dialog, Qt::Key_Escape);
-        });
+        ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
+            message = box.text();
+            pressKey(box, Qt::Key_Escape);
+        }));
         pasteWithKeyboard(driver.sheet());
 
         QVERIFY(report.dialogWasShown());
