@@ -8,7 +8,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -31,26 +33,101 @@ QString printingFailed()
     return QCoreApplication::translate("korvellin::SheetError", "Printing failed");
 }
 
-// A copy laid out for the device: measured with its fonts at its resolution, as
-// wide as its paint rect, and with no margin of the document's own. Qt's own
-// pagination can leave a line across a page break (with lines of mixed sizes),
-// which would then print on both pages; so the copy is laid out as one long page
-// and cut into pages by pageStarts.
-std::unique_ptr<QTextDocument> layOutFor(const QTextDocument& document, QPagedPaintDevice& device)
+// A document with the formats of the whole sheet and none of its text.
+std::unique_ptr<QTextDocument> emptyCopyOf(const QTextDocument& document)
 {
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&device);
-    copy->setDocumentMargin(0);
-    copy->setTextWidth(device.width());
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setUndoRedoEnabled(false);
+    copy->setDefaultFont(document.defaultFont());
+    copy->setDefaultTextOption(document.defaultTextOption());
+    copy->setIndentWidth(document.indentWidth());
+    copy->rootFrame()->setFrameFormat(document.rootFrame()->frameFormat());
     return copy;
 }
 
-// Where each page begins in the laid-out document: a page takes whole lines while
-// they fit, and the next begins at the top of the first line that does not. Only
-// a line taller than a page is cut.
-std::vector<qreal> pageStarts(const QTextDocument& document, qreal pageHeight)
+// Copies up to count paragraphs from first on to the end of into, each with its
+// own format and the format of its paragraph mark (which sizes an empty line),
+// and returns the paragraph after the last one copied. The first one copied into
+// an empty document takes over its first paragraph.
+QTextBlock copyBlocks(QTextBlock first, int count, QTextDocument& into, bool intoEmpty)
 {
-    std::vector<qreal> starts{0};
+    QTextCursor cursor(&into);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    QTextBlock block = first;
+    for (int copied = 0; copied < count && block.isValid(); ++copied, block = block.next()) {
+        if (copied == 0 && intoEmpty) {
+            cursor.setBlockFormat(block.blockFormat());
+            cursor.setBlockCharFormat(block.charFormat());
+        } else {
+            cursor.insertBlock(block.blockFormat(), block.charFormat());
+        }
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+            cursor.insertText(piece.fragment().text(), piece.fragment().charFormat());
+    }
+    cursor.endEditBlock();
+    return block;
+}
+
+// Paragraphs of the sheet laid out for the device: measured with its fonts at its
+// resolution, as wide as its paint rect, and with no margin of the document's own.
+// Qt's own pagination can leave a line across a page break (with lines of mixed
+// sizes), which would then print on both pages; so each part is laid out as one
+// long page and cut into pages by pageStarts.
+struct Chunk {
+    std::unique_ptr<QTextDocument> document;
+    QTextBlock next; // the sheet's first paragraph after this part; invalid at its end
+    qreal height = 0;
+};
+
+// The first count paragraphs from first on, laid out.
+Chunk layOutBlocks(const QTextDocument& sheet, const QTextBlock& first, int count,
+                   QPagedPaintDevice& device)
+{
+    Chunk chunk{emptyCopyOf(sheet), {}, 0};
+    chunk.next = copyBlocks(first, count, *chunk.document, true);
+    // The layout measures for the device from the next change of the document on.
+    chunk.document->documentLayout()->setPaintDevice(&device);
+    chunk.document->setDocumentMargin(0);
+    chunk.document->setTextWidth(device.width());
+    chunk.height = chunk.document->documentLayout()->documentSize().height();
+    return chunk;
+}
+
+// The paragraphs from first on that fill about half of limit, and never more than
+// limit unless first alone does. Laying out past Qt's limit is not only wrong but
+// very slow, and the coming lines may be far taller than those before (pasted
+// text can have any size); so the part grows in batches, each sized to fill part
+// of the room left at the height per paragraph seen so far, and when a batch
+// turns out too tall the part is laid out again without it.
+Chunk layOutChunk(const QTextDocument& sheet, const QTextBlock& first, qreal limit,
+                  QPagedPaintDevice& device)
+{
+    Chunk chunk = layOutBlocks(sheet, first, 1, device);
+    const qreal target = limit / 2;
+    int blocks = 1;
+    int batch = 1;
+    while (chunk.next.isValid() && chunk.height < target) {
+        const qreal fitting = (target - chunk.height) / std::max(chunk.height, qreal(1)) * blocks;
+        batch = static_cast<int>(std::clamp(fitting, qreal(1), qreal(2) * batch));
+        const QTextBlock after = copyBlocks(chunk.next, batch, *chunk.document, false);
+        const qreal height = chunk.document->documentLayout()->documentSize().height();
+        if (height > limit)
+            return layOutBlocks(sheet, first, blocks, device);
+        blocks += batch;
+        chunk.next = after;
+        chunk.height = height;
+    }
+    return chunk;
+}
+
+// Where each page begins in a laid-out part, the first being pageTop: where the
+// page that was begun before this part would begin in its coordinates (zero or
+// above the part). A page takes whole lines while they fit, and the next begins at
+// the top of the first line that does not. Only a line taller than a page is cut.
+std::vector<qreal> pageStarts(const QTextDocument& document, qreal pageTop, qreal pageHeight)
+{
+    std::vector<qreal> starts{pageTop};
     const QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* lines = block.layout();
@@ -85,21 +162,54 @@ void paintPage(QPainter& painter, const QTextDocument& document, qreal start, qr
     painter.restore();
 }
 
-std::optional<SheetError> paintSheet(const QTextDocument& document, QPagedPaintDevice& device)
+// The pages of the sheet, cut from its laid-out parts in turn. The last page of a
+// part is left open: the next part's first lines fill the rest of it.
+class PageCutter {
+public:
+    PageCutter(QPainter& painter, QPagedPaintDevice& device)
+        : painter_(painter)
+        , device_(device)
+        , pageHeight_(static_cast<qreal>(device.height()))
+    {
+    }
+
+    // False when the device would not begin another page.
+    bool print(const Chunk& chunk)
+    {
+        const std::vector<qreal> starts = pageStarts(*chunk.document, pageTop_, pageHeight_);
+        for (std::size_t page = 0; page < starts.size(); ++page) {
+            if (page > 0 && !device_.newPage())
+                return false;
+            const qreal full = starts[page] + pageHeight_;
+            const qreal end = page + 1 < starts.size() ? std::min(starts[page + 1], full) : full;
+            paintPage(painter_, *chunk.document, starts[page], end);
+        }
+        pageTop_ = starts.back() - chunk.height;
+        return true;
+    }
+
+private:
+    QPainter& painter_;
+    QPagedPaintDevice& device_;
+    qreal pageHeight_;
+    qreal pageTop_ = 0; // where the open page began, from the top of the next part
+};
+
+std::optional<SheetError> paintSheet(const QTextDocument& document, QPagedPaintDevice& device,
+                                     qreal chunkHeight)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return SheetError{cannotStartPrinting(), {}};
-    const std::unique_ptr<QTextDocument> laidOut = layOutFor(document, device);
-    const auto pageHeight = static_cast<qreal>(device.height());
-    const std::vector<qreal> starts = pageStarts(*laidOut, pageHeight);
-    for (std::size_t page = 0; page < starts.size(); ++page) {
-        if (page > 0 && !device.newPage()) {
+    PageCutter pages(painter, device);
+    for (QTextBlock first = document.begin(); first.isValid();) {
+        // Each part is let go as soon as its pages are drawn.
+        const Chunk chunk = layOutChunk(document, first, chunkHeight, device);
+        if (!pages.print(chunk)) {
             painter.end();
             return SheetError{printingFailed(), {}};
         }
-        const qreal end = page + 1 < starts.size() ? starts[page + 1] : starts[page] + pageHeight;
-        paintPage(painter, *laidOut, starts[page], std::min(end, starts[page] + pageHeight));
+        first = chunk.next;
     }
     if (!painter.end())
         return SheetError{printingFailed(), {}};
@@ -113,7 +223,8 @@ bool printsToPdfFile(const QPrinter& printer)
 
 // The printer's PDF output writes straight into the named file and never says
 // whether the bytes arrived; the same PDF written to a device can be checked.
-std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QPrinter& printer)
+std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QPrinter& printer,
+                                         qreal chunkHeight)
 {
     const auto writePdf = [&](QIODevice& device) {
         QPdfWriter writer(&device);
@@ -121,7 +232,7 @@ std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QP
         writer.setResolution(printer.resolution());
         writer.setPageLayout(printer.pageLayout());
         writer.setCreator(printer.creator());
-        return !paintSheet(document, writer);
+        return !paintSheet(document, writer, chunkHeight);
     };
     return saveFileAtomically(printer.outputFileName(), writePdf,
                               {cannotStartPrinting(), printingFailed()});
@@ -129,12 +240,13 @@ std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QP
 
 } // namespace
 
-std::optional<SheetError> printSheet(const QTextDocument& document, QPrinter& printer)
+std::optional<SheetError> printSheet(const QTextDocument& document, QPrinter& printer,
+                                     qreal chunkHeight)
 {
     printer.setDocName(QString());
     if (printsToPdfFile(printer))
-        return printToPdfFile(document, printer);
-    if (auto error = paintSheet(document, printer))
+        return printToPdfFile(document, printer, chunkHeight);
+    if (auto error = paintSheet(document, printer, chunkHeight))
         return error;
     if (printer.printerState() == QPrinter::Error)
         return SheetError{printingFailed(), {}};

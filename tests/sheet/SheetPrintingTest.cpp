@@ -159,6 +159,24 @@ protected:
         sheet.setInsertionSize(format.Size);
         sheet.appendLine(text);
     }
+
+    // The embedded faces, without the tag that marks a subset.
+    std::vector<std::string> faces() const
+    {
+        std::vector<std::string> found;
+        std::istringstream out(tool("pdffonts"));
+        std::string line;
+        for (int header = 0; header < 2 && std::getline(out, line); ++header) {
+        }
+        while (std::getline(out, line)) {
+            std::string name = line.substr(0, line.find(' '));
+            name.erase(0, name.find('+') + 1);
+            found.push_back(name);
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
 };
 
 TEST_F(SheetPrinting, LongSheetFillsPageAfterPageWithItsLinesAndNothingElse)
@@ -199,11 +217,60 @@ TEST_F(SheetPrinting, LongSheetFillsPageAfterPageWithItsLinesAndNothingElse)
     }
 }
 
+// A long sheet is laid out for the printer in parts; where the parts end must not
+// show. Lines of two faces and three sizes, and tall empty lines between them
+// (and at the end), so that parts end in the middle of pages and batches of lines
+// turn out taller than those before them.
+TEST_F(SheetPrinting, PrintingInPartsGivesTheSamePagesAsAtOnce)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) {
+        lines.push_back("Line " + std::to_string(i) + " of the sheet");
+        const int size = i % 17 == 0 ? 40 : i % 3 == 0 ? 16 : 12;
+        appendLine(lines.back(), {i % 2 == 0 ? "Comic Sans MS" : "DejaVu Serif", size});
+        if (i % 23 == 0)
+            appendLine("", {"Comic Sans MS", 60});
+        if (i % 41 == 20)
+            appendLine("", {"Comic Sans MS", 200});
+    }
+    appendLine("", {"Comic Sans MS", 72});
+
+    ASSERT_EQ(printSheet(document, printer), std::nullopt);
+    const auto whole = pageLines();
+    const std::vector<Word> wholeWords = words();
+    const std::vector<std::string> wholeFaces = faces();
+    ASSERT_GE(whole.size(), 4u);
+    EXPECT_EQ(wholeFaces.size(), 2u);
+    std::vector<std::string> all;
+    for (const auto& page : whole)
+        all.insert(all.end(), page.begin(), page.end());
+    EXPECT_EQ(all, lines);
+
+    // Device pixels at most in a part: a paragraph each, a line or two, a few dozen.
+    for (const qreal chunkHeight : {1.0, 300.0, 5000.0}) {
+        SCOPED_TRACE(chunkHeight);
+        ASSERT_EQ(printSheet(document, printer, chunkHeight), std::nullopt);
+        EXPECT_EQ(pages(), static_cast<int>(whole.size()));
+        EXPECT_EQ(pageLines(), whole);
+        EXPECT_EQ(faces(), wholeFaces);
+        const std::vector<Word> placed = words();
+        ASSERT_EQ(placed.size(), wholeWords.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[i].page, wholeWords[i].page) << placed[i].text;
+            EXPECT_NEAR(placed[i].top, wholeWords[i].top, 0.01) << placed[i].text;
+            EXPECT_NEAR(placed[i].bottom, wholeWords[i].bottom, 0.01) << placed[i].text;
+            EXPECT_NEAR(placed[i].left, wholeWords[i].left, 0.01) << placed[i].text;
+        }
+    }
+}
+
 TEST_F(SheetPrinting, EmptySheetPrintsOneBlankPage)
 {
-    ASSERT_EQ(printSheet(document, printer), std::nullopt);
-    EXPECT_EQ(pages(), 1);
-    EXPECT_TRUE(words().empty());
+    for (const qreal chunkHeight : {safePrintChunkHeight, 1.0}) {
+        ASSERT_EQ(printSheet(document, printer, chunkHeight), std::nullopt);
+        EXPECT_EQ(pages(), 1);
+        EXPECT_TRUE(words().empty());
+    }
 }
 
 TEST_F(SheetPrinting, KeepsEachLinesSize)
