@@ -49,7 +49,7 @@ std::unique_ptr<QTextDocument> emptyCopyOf(const QTextDocument& document)
 // own format and the format of its paragraph mark (which sizes an empty line),
 // and returns the paragraph after the last one copied. The first one copied into
 // an empty document takes over its first paragraph.
-QTextBlock copyBlocks(QTextBlock first, int count, QTextDocument& into, bool intoEmpty)
+QTextBlock copyBlocks(const QTextBlock& first, int count, QTextDocument& into, bool intoEmpty)
 {
     QTextCursor cursor(&into);
     cursor.movePosition(QTextCursor::End);
