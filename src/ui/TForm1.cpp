@@ -43,6 +43,18 @@ constexpr int ToolButtonTop = 2;
 constexpr int ExitGapWidth = 12;
 constexpr QSize DesignSheetArea{663, 565};
 
+// Runs a save or a print under the wait cursor, and shows its error, if any,
+// once the cursor is back.
+template <class Output> void reportFailure(const Output& output)
+{
+    const std::optional<SheetError> error = [&] {
+        const BusyCursor busy;
+        return output();
+    }();
+    if (error)
+        showErrorMessageBox(error->message, error->reason);
+}
+
 QAction* addSeparator(QMenu* menu, const char* name)
 {
     QAction* separator = menu->addSeparator();
@@ -275,24 +287,15 @@ void TForm1::Savenames1Click()
     // one saved, so the question is asked here, once, about the name saved.
     if (QFileInfo::exists(path) && !confirmReplacing(path))
         return;
-    const auto error = [&] {
-        const BusyCursor busy;
-        return saveSheetAsRtf(RichTextSheet(*RichEdit1->document()).content(), path);
-    }();
-    if (error)
-        showErrorMessageBox(error->message, error->reason);
+    reportFailure(
+        [&] { return saveSheetAsRtf(RichTextSheet(*RichEdit1->document()).content(), path); });
 }
 
 void TForm1::SpeedButton4Click()
 {
     if (printerSetupDialog().exec() != QDialog::Accepted)
         return;
-    const auto error = [&] {
-        const BusyCursor busy;
-        return printSheet(*RichEdit1->document(), *printer_);
-    }();
-    if (error)
-        showErrorMessageBox(error->message, error->reason);
+    reportFailure([&] { return printSheet(*RichEdit1->document(), *printer_); });
 }
 
 QFileDialog& TForm1::saveDialog()

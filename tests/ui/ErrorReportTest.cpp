@@ -2,6 +2,7 @@
 #include "CommandRunner.h"
 #include "ErrorMessageBox.h"
 #include "ModalAnswer.h"
+#include "ShownMessageBox.h"
 #include "WindowDriver.h"
 
 #include <QAbstractButton>
@@ -26,21 +27,6 @@ public:
     }
 };
 
-// What an error box showed.
-struct Shown {
-    QString title;
-    QString text;
-    QString reason;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-
-    static Shown of(const QMessageBox& box)
-    {
-        return {box.windowTitle(), box.text(), box.informativeText(), box.icon(),
-                box.standardButtons()};
-    }
-};
-
 } // namespace
 
 class ErrorReportTest : public QObject {
@@ -57,9 +43,9 @@ private slots:
         CommandRunner(korvellin::ui::showErrorMessageBox)
             .connect(&failingAction, &failing, &FailingCommand::run);
 
-        Shown shown;
+        ShownMessageBox shown;
         ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
-            shown = Shown::of(box);
+            shown = ShownMessageBox::of(box);
             box.button(QMessageBox::Ok)->click();
         }));
         failingAction.trigger();
@@ -78,9 +64,9 @@ private slots:
     // The program's words stay the message; the system's reason goes beneath.
     void reasonIsShownBeneathTheMessage()
     {
-        Shown shown;
+        ShownMessageBox shown;
         ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
-            shown = Shown::of(box);
+            shown = ShownMessageBox::of(box);
             QTest::keyClick(&box, Qt::Key_Return);
         }));
         korvellin::ui::showErrorMessageBox(QStringLiteral("Failed to Save Stream"),

@@ -1,6 +1,7 @@
 #include "ApplicationSetup.h"
 #include "ModalAnswer.h"
 #include "RunCommand.h"
+#include "ShownMessageBox.h"
 #include "WindowDriver.h"
 
 #include <QAbstractButton>
@@ -28,25 +29,13 @@ namespace {
 // modal dialog has closed, and keeps what each one showed.
 class MessageBoxes {
 public:
-    struct Shown {
-        QString title;
-        QString text;
-        QString reason;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    };
-
     explicit MessageBoxes(std::function<void(QMessageBox&)> answer)
     {
         QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            shown.push_back({box->windowTitle(), box->text(), box->informativeText(), box->icon(),
-                             box->standardButtons(),
-                             box->defaultButton() ? box->standardButton(box->defaultButton())
-                                                  : QMessageBox::NoButton});
+            shown.push_back(ShownMessageBox::of(*box));
             answer(*box);
             if (box->isVisible())
                 box->reject();
@@ -54,7 +43,7 @@ public:
         timer_.start(10);
     }
 
-    std::vector<Shown> shown;
+    std::vector<ShownMessageBox> shown;
 
 private:
     QTimer timer_;
@@ -250,7 +239,7 @@ private slots:
             return;
         }
         QCOMPARE(questions.shown.size(), 1u);
-        const MessageBoxes::Shown& question = questions.shown.front();
+        const ShownMessageBox& question = questions.shown.front();
         QCOMPARE(question.title, QStringLiteral("Korvellin"));
         QCOMPARE(question.text, saved + " already exists.\nDo you want to replace it?");
         QCOMPARE(question.icon, QMessageBox::Question);
@@ -300,7 +289,7 @@ private slots:
         driver.click("SpeedButton5");
 
         QCOMPARE(report.shown.size(), 1u);
-        const MessageBoxes::Shown& shown = report.shown.front();
+        const ShownMessageBox& shown = report.shown.front();
         QCOMPARE(shown.title, QStringLiteral("Korvellin"));
         QCOMPARE(shown.text, message.contains("%1")
                                  ? message.arg(target.endsWith(".rtf") ? target : target + ".rtf")
