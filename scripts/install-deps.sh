@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(
-    cmake g++ make
+    cmake g++ make dpkg-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools
     libxcb1-dev
@@ -18,26 +18,43 @@ test_packages=(
     unrtf poppler-utils libreoffice-writer-nogui faketime
     qt6-translations-l10n
     xvfb x11-utils time file
-    desktop-file-utils appstream lintian dpkg-dev devscripts
+    desktop-file-utils appstream lintian devscripts
     dbus-daemon at-spi2-core python3-pyatspi
     bash-completion zsh fish
     weston qt6-wayland
 )
 
+# Wanted on the releases that have them: Debian 13 moved Qt's SVG plugins, which
+# draw the tool bar's pictures, out of libqt6svg6 into a package of their own.
+build_packages_where_known=(qt6-svg-plugins)
+
 packages=()
+packages_where_known=()
 for group in "$@"; do
     case "$group" in
-    build) packages+=("${build_packages[@]}") ;;
-    test) packages+=("${build_packages[@]}" "${test_packages[@]}") ;;
+    build | test) packages+=("${build_packages[@]}")
+        packages_where_known+=("${build_packages_where_known[@]}") ;;&
+    test) packages+=("${test_packages[@]}") ;;
+    build) ;;
     *) echo "install-deps: unknown group '$group' (use build or test)" >&2; exit 2 ;;
     esac
 done
 
+installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
+known() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
 missing=()
 for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
+# Asked again after apt-get update, which may tell of more.
+add_missing_where_known() {
+    local package
+    for package in "${packages_where_known[@]}"; do
+        installed "$package" || ! known "$package" || [[ " ${missing[*]} " == *" $package "* ]] ||
+            missing+=("$package")
+    done
+}
+add_missing_where_known
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 # Never waits for a password: without root or password-less sudo it says what to
@@ -59,6 +76,7 @@ echo "Installing missing Debian packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q ||
     cannot_install "apt-get update failed"
+add_missing_where_known
 # python3-munkres with python3-fonttools keeps apt from pulling in scipy.
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}" ||
     cannot_install "apt-get install failed"

@@ -122,17 +122,33 @@ class Process(unittest.TestCase):
         self.assertRegex(lines[0], r"^[A-Z][a-z]* [A-Z][a-z]+$")
         self.assertEqual(lines[1:], ["0"])
 
+    # What a user meets: the companion's own large work under a memory limit far
+    # above what it needs to start.
     def test_running_out_of_memory_is_one_line_and_exit_1(self):
         if os.environ.get("KORVELLIN_SANITIZED"):
             self.skipTest("sanitizers reserve far more address space than any limit here")
-        # Too little memory to load at all is the loader's failure (127); above
-        # that the companion either manages or says it ran out. Somewhere between
-        # the two it must say so, and never abort.
-        outcomes = set()
+        cases = [
+            ("unique secret names", 60_000, ["--unique", "--secret", "-n", "1000000"]),
+            ("a large rtf sheet", 100_000, ["--format", "rtf", "--secret", "--dethek", "-n",
+                                           "1000000"]),
+        ]
+        for name, limit, arguments in cases:
+            with self.subTest(name):
+                result = subprocess.run(
+                    ["bash", "-c", f'ulimit -v {limit}; exec "$0" "$@" >/dev/null', NAMES,
+                     *arguments], capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, b"korvellin-names: out of memory\n")
+
+    # However little memory there is, from too little for the loader (127) to
+    # enough: the companion manages or says it ran out, and never aborts, even
+    # where the C++ runtime had too little to prepare for its exceptions.
+    def test_no_memory_limit_ends_in_an_abort(self):
+        if os.environ.get("KORVELLIN_SANITIZED"):
+            self.skipTest("sanitizers reserve far more address space than any limit here")
         for limit in range(3000, 12000, 125):
             result = subprocess.run(["bash", "-c", f'ulimit -v {limit}; exec "$0" -n 1', NAMES],
-                                    capture_output=True)
-            outcomes.add(result.returncode)
+                                    capture_output=True, timeout=60)
             with self.subTest(limit=limit):
                 if result.returncode == 1:
                     self.assertEqual(result.stderr, b"korvellin-names: out of memory\n")
@@ -141,7 +157,6 @@ class Process(unittest.TestCase):
                     self.assertRegex(result.stdout.decode(), r"^[A-Z][a-z]* [A-Z][a-z]+\n\n$")
                 else:
                     self.assertEqual(result.returncode, 127, result.stderr)
-        self.assertIn(1, outcomes, "no limit reached the companion's own allocation")
 
 
 COMPLETIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",

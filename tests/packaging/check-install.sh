@@ -42,11 +42,21 @@ fc-scan --format '%{family}\n' "$font" | grep -qx Dethek \
     || fail "the Dethek face is not installed with the fonts"
 full_name=$(fc-scan --format '%{fullname}' "$font")
 grep -qF "<font>$full_name</font>" "$metainfo" || fail "the metainfo does not provide the font as $full_name"
-# Control-flow protection is left out: Debian 12's own C start-up files lack it,
-# so no program built there can carry it.
+# hardening-check finds control-flow and branch protection in no program linked on
+# Debian 12 or 13, Debian's own included: the C start-up files lack the marking.
+# That the compiler was asked for it, where this release's dpkg-buildflags asks,
+# is checked on the compile commands instead.
+not_findable=(--nocfprotection)
+hardening-check --help | grep -q -- --nobranchprotection && not_findable+=(--nobranchprotection)
 for program in korvellin korvellin-names; do
-    hardening-check --quiet --nocfprotection "$stage/usr/bin/$program" || fail "$program is built without hardening"
+    hardening-check --quiet "${not_findable[@]}" "$stage/usr/bin/$program" ||
+        fail "$program is built without hardening"
 done
+if DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS | grep -qw -- -fcf-protection; then
+    unprotected=$(jq -r '.[] | select(.file | test("/src/")) | select(.command | test("-fcf-protection") | not) | .file' \
+        "$build/compile_commands.json")
+    [ -z "$unprotected" ] || fail "compiled without -fcf-protection: $unprotected"
+fi
 for page in korvellin korvellin-names; do
     man_page="$share/man/man1/$page.1.gz"
     [ -f "$man_page" ] || { fail "no manual page for $page"; continue; }

@@ -15,10 +15,24 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libc6 qt6-qpa-plugins fonts-comic-neue; do
-    grep -qw "$needed" <<<"$depends" || fail "Depends lacks $needed"
+names() { sed 's/([^)]*)//g' | tr -s ', |' '\n\n\n' | sed '/^$/d'; }
+has() { names <<<"$1" | grep -Eqx "$2"; }
+# The libraries, under the names of this release (Debian 13 adds "t64" to some).
+for needed in libqt6widgets6 libqt6gui6 libqt6printsupport6 libqt6svg6 libc6 fonts-comic-neue; do
+    has "$depends" "${needed}(t64)?" || fail "Depends lacks $needed"
 done
-grep -qw qt6-wayland <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks qt6-wayland"
+# What Qt loads without linking it, from whichever package holds it on this release.
+holder() {
+    local file
+    file=$(find /usr/lib -path "*qt6/plugins/$1" -print -quit)
+    [ -n "$file" ] && dpkg-query --search "$file" | sed 's/:.*//'
+}
+for plugin in platforms/libqxcb.so iconengines/libqsvgicon.so imageformats/libqsvg.so; do
+    package=$(holder "$plugin") || { fail "no package holds Qt's $plugin here"; continue; }
+    has "$depends" "$package" || fail "Depends lacks $package, which holds Qt's $plugin"
+done
+package=$(holder platforms/libqwayland-generic.so) || package=qt6-wayland
+has "$(dpkg-deb -f "$deb" Recommends)" "$package" || fail "Recommends lacks $package"
 [ "$(dpkg-deb -f "$deb" Package)" = korvellin ] || fail "the package is not called korvellin"
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null

@@ -106,7 +106,8 @@ private slots:
         QCoreApplication::sendEvent(toolButton, &askForTip);
         const QString hint = toolButton->accessibleName();
         QVERIFY(!hint.isEmpty());
-        QTRY_COMPARE(QToolTip::text(), hint);
+        QVERIFY2(QTest::qWaitFor([&] { return QToolTip::text() == hint; }),
+                 qPrintable(QToolTip::text()));
         QToolTip::hideText();
 
         // A screen reader reads the name once: no description that repeats it.
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(driver.window().menuBar()->activeAction(), fille->menuAction());
         if (!fille->isVisible())
             QTest::keyClick(driver.window().menuBar(), Qt::Key_Down);
-        QTRY_VERIFY(fille->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return fille->isVisible(); }));
         QTest::keyClick(fille, Qt::Key_Escape);
     }
 

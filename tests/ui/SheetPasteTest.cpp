@@ -178,7 +178,7 @@ private slots:
         QVERIFY(sheet.document()->pageSize().width() > 0);
         const QTextBlock last = sheet.document()->lastBlock().previous();
         QCOMPARE(last.text(), QStringLiteral("Thrain Ironfist 4999"));
-        QTRY_VERIFY(last.layout()->lineCount() == 1);
+        QVERIFY(QTest::qWaitFor([&] { return last.layout()->lineCount() == 1; }));
         const QRectF lastLine = sheet.document()->documentLayout()->blockBoundingRect(last);
         QVERIFY(lastLine.top() > 4000 * lastLine.height());
         // The view followed the insertion point to the end.

@@ -2,7 +2,9 @@
 """Prints each paragraph of a flat OpenDocument text (.fodt) as LibreOffice holds
 it: one line per run, "paragraph<TAB>face<TAB>size in points<TAB>text", with a
 paragraph's face and size resolved through its styles, their parents and the
-default style. An empty paragraph is one run without text, in its own format."""
+default style. An empty paragraph is one run without text, in its own format.
+A face is named either through a font declaration (style:font-name) or directly
+(fo:font-family, as LibreOffice 25 writes a face the system does not have)."""
 
 import sys
 import xml.etree.ElementTree as ET
@@ -12,6 +14,7 @@ NS = {
     "style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
     "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
     "fo": "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
+    "svg": "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0",
 }
 
 
@@ -29,9 +32,25 @@ def main(path):
         elif element.tag == q("style", "default-style"):
             defaults[element.get(q("style", "family"))] = element
 
+    declared_families = {
+        element.get(q("style", "name")): element.get(q("svg", "font-family"))
+        for element in root.iter(q("style", "font-face"))
+    }
+    FACE = "face"
+
+    def unquoted(family):
+        return None if family is None else family.strip("'\"")
+
     def own(element, attribute):
         props = element.find("style:text-properties", NS)
-        return None if props is None else props.get(attribute)
+        if props is None:
+            return None
+        if attribute != FACE:
+            return props.get(attribute)
+        declared = props.get(q("style", "font-name"))
+        if declared is not None:
+            return unquoted(declared_families.get(declared, declared))
+        return unquoted(props.get(q("fo", "font-family")))
 
     def lookup(family, name, attribute):
         while name is not None:
@@ -46,7 +65,7 @@ def main(path):
         return None if default is None else own(default, attribute)
 
     def paragraph_format(name):
-        return (lookup("paragraph", name, q("style", "font-name")),
+        return (lookup("paragraph", name, FACE),
                 lookup("paragraph", name, q("fo", "font-size")))
 
     def text_of(element):
@@ -72,7 +91,7 @@ def main(path):
         for child in paragraph:
             if child.tag == q("text", "span"):
                 span = styles.get(("text", child.get(q("text", "style-name"))))
-                span_face = None if span is None else own(span, q("style", "font-name"))
+                span_face = None if span is None else own(span, FACE)
                 span_size = None if span is None else own(span, q("fo", "font-size"))
                 runs.append((span_face or face, span_size or size, text_of(child)))
             else:
