@@ -47,7 +47,7 @@ grep -qF "<font>$full_name</font>" "$metainfo" || fail "the metainfo does not pr
 # That the compiler was asked for it, where this release's dpkg-buildflags asks,
 # is checked on the compile commands instead.
 not_findable=(--nocfprotection)
-hardening-check --help | grep -q -- --nobranchprotection && not_findable+=(--nobranchprotection)
+[[ "$(hardening-check --help 2>&1)" == *--nobranchprotection* ]] && not_findable+=(--nobranchprotection)
 for program in korvellin korvellin-names; do
     hardening-check --quiet "${not_findable[@]}" "$stage/usr/bin/$program" ||
         fail "$program is built without hardening"

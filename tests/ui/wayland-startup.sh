@@ -2,7 +2,8 @@
 # The program started under a Wayland compositor (Weston's headless backend)
 # uses Wayland itself, not X11 through XWayland, and its main window maps: the
 # client's protocol log shows the window titled "Korvellin" and the compositor
-# telling the window's surface that it entered an output.
+# telling the window's surface that it entered an output. libwayland names an
+# object "interface@id" up to 1.22 and "interface#id" from 1.23 (Debian 13).
 #
 #   wayland-startup.sh PROGRAM
 # Exits 77 (skipped) when Weston or Qt's Wayland plugin is not installed.
@@ -47,8 +48,8 @@ env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$s
 program_pid=$!
 mapped=false
 for _ in $(seq 300); do
-    if grep -q 'xdg_toplevel@[0-9]*\.set_title("Korvellin")' "$runtime/program.log" &&
-        grep -q 'wl_surface@[0-9]*\.enter(wl_output@' "$runtime/program.log"; then
+    if grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Korvellin")' "$runtime/program.log" &&
+        grep -q 'wl_surface[@#][0-9]*\.enter(wl_output[@#]' "$runtime/program.log"; then
         mapped=true
         break
     fi
