@@ -1,0 +1,69 @@
+// The one file an accepted save dialog names. The mend reads the name field of
+// Qt's own dialog by its object name: if Qt renames the field, or stops splitting
+// a typed name at its double quotes, the cases below say so.
+
+#include "TypedFileName.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using korvellin::ui::typedFileName;
+
+class TypedFileNameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nameIsTakenAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("qtSplitsIt");
+        QTest::newRow("plain name") << "names" << false;
+        QTest::newRow("double quote inside") << "quote'single\"double" << true;
+        QTest::newRow("quoted list") << "\"first\" \"second\"" << true;
+    }
+
+    void nameIsTakenAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, qtSplitsIt);
+        QTemporaryDir folder;
+        QFileDialog dialog;
+        prepareSaving(dialog, folder.path());
+        auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY2(field, "Qt's file dialog no longer has its name field \"fileNameEdit\"");
+        field->setText(typed);
+        static_cast<QDialog&>(dialog).accept();
+
+        const QString whole = QDir(folder.path()).filePath(typed);
+        QCOMPARE(typedFileName(dialog), whole);
+        // Where Qt's own answer is right, the mend must not be needed.
+        QCOMPARE(dialog.selectedFiles().value(0) != whole, qtSplitsIt);
+    }
+
+    // Without the field to read (a dialog of another make), Qt's own answer stands.
+    void withoutTheNameFieldQtsAnswerStands()
+    {
+        QTemporaryDir folder;
+        QFileDialog dialog;
+        prepareSaving(dialog, folder.path());
+        auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(field);
+        field->setText(QStringLiteral("quote'single\"double"));
+        field->setObjectName(QString());
+        static_cast<QDialog&>(dialog).accept();
+        QCOMPARE(typedFileName(dialog), dialog.selectedFiles().value(0));
+    }
+
+private:
+    static void prepareSaving(QFileDialog& dialog, const QString& folder)
+    {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDirectory(folder);
+    }
+};
+
+QTEST_MAIN(TypedFileNameTest)
+#include "TypedFileNameTest.moc"
