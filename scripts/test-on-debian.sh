@@ -11,6 +11,8 @@
 # chroot lives in build/debian-SUITE and is made anew on every run; its mounts
 # and processes live in namespaces of their own, so that they end with the run
 # whatever happens. DEBIAN_MIRROR overrides the archive.
+# With "package" among the targets, the package made there is then installed on
+# another fresh chroot of the release (install-package-on-debian.sh).
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/.." && pwd)
 suite=${1:?usage: test-on-debian.sh SUITE [MAKE_TARGET...]}
@@ -25,41 +27,8 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo -n --preserve-env=CI,DEBIAN_MIRROR "$0" "$suite" "${targets[@]}"
 fi
 
-for tool in debootstrap git; do
-    command -v "$tool" >/dev/null || {
-        echo "Installing $tool"
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
-            --no-install-recommends "$tool" >/dev/null
-    }
-done
-
-# The Debian archive this machine's own apt reads, as apt itself names it.
-archive_of_label() {
-    apt-get indextargets --format '$(LABEL) $(REPO_URI)' 'Identifier: Packages' |
-        awk -v label="$1" '$1 == label { print $2; exit }'
-}
-mirror=${DEBIAN_MIRROR:-$(archive_of_label Debian)}
-security=$(archive_of_label Debian-Security)
-[ -n "$mirror" ] || {
-    echo "test-on-debian: apt reads no Debian archive here; set DEBIAN_MIRROR" >&2
-    exit 1
-}
-
 root="$tree/build/debian-$suite"
-rm -rf --one-file-system "$root"
-mkdir -p "$root"
-echo "=== debootstrap $suite"
-debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
-    tail -20 "$root.debootstrap.log"
-    exit 1
-}
-
-# The release's updates, and its security archive where this machine knows one.
-{
-    printf 'deb %s %s main\ndeb %s %s-updates main\n' "$mirror" "$suite" "$mirror" "$suite"
-    [ -z "$security" ] || printf 'deb %s %s-security main\n' "$security" "$suite"
-} >"$root/etc/apt/sources.list"
-cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+"$tree/scripts/make-debian-chroot.sh" "$suite" "$root"
 
 git clone --quiet --no-hardlinks "$tree" "$root/root/korvellin"
 
@@ -80,3 +49,7 @@ unshare --mount --pid --fork --kill-child --propagation private \
             HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
             /root/korvellin/make "$@"
     ' bash "$root" "${targets[@]}"
+
+if [[ " ${targets[*]} " == *" package "* ]]; then
+    "$tree/scripts/install-package-on-debian.sh" "$suite" "$root"/root/korvellin/build/package/korvellin_*.deb
+fi

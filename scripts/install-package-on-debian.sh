@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs a Debian package of the program on a fresh minimal chroot of the
+# release it was built on, as a user would (apt installs what it depends on and
+# nothing else of ours), starts the program there under Xvfb and checks that its
+# tool bar shows pictures: with a plugin missing, Qt draws blank buttons.
+#
+#   scripts/install-package-on-debian.sh SUITE PACKAGE.deb
+#
+# Needs root (or sudo without a password); the chroot is build/debian-SUITE-install,
+# made anew each run, and the screenshot is left beside it as toolbar.png.
+set -euo pipefail
+tree=$(cd "$(dirname "$0")/.." && pwd)
+suite=${1:?usage: install-package-on-debian.sh SUITE PACKAGE.deb}
+package=$(realpath "${2:?usage: install-package-on-debian.sh SUITE PACKAGE.deb}")
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo -n --preserve-env=DEBIAN_MIRROR "$0" "$@"
+fi
+
+root="$tree/build/debian-$suite-install"
+"$tree/scripts/make-debian-chroot.sh" "$suite" "$root"
+cp "$package" "$root/root/"
+
+# What runs inside: the install as a user would make it, then a look at the window.
+cat >"$root/root/check.sh" <<'CHECK'
+set -euo pipefail
+package=$1
+apt-get -q update >/dev/null
+apt-get -q install -y "/root/$package" >/root/install.log || { tail -20 /root/install.log; exit 1; }
+# Only what looks at the window, none of it a Qt package.
+apt-get -q install -y --no-install-recommends xvfb x11-utils imagemagick >>/root/install.log
+Xvfb :7 -screen 0 1024x768x24 -nolisten tcp &
+until xdpyinfo -display :7 >/dev/null 2>&1; do sleep 0.1; done
+DISPLAY=:7 XDG_RUNTIME_DIR=/tmp korvellin &
+for _ in $(seq 100); do
+    xwininfo -display :7 -name Korvellin >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 2
+read -r x y width < <(xwininfo -display :7 -name Korvellin |
+    awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+         /Width:/ { w = $2 } END { print x, y, w }')
+# The menu bar and the tool bar below it.
+import -display :7 -window root -crop "${width}x70+${x}+${y}" /root/toolbar.png
+# Text and blank buttons are drawn in greys; the pictures bring colour.
+coloured=$(convert /root/toolbar.png -colorspace HSL -channel G -separate -threshold 30% \
+    -format '%[fx:int(mean*w*h)]' info:)
+echo "$coloured coloured pixels in the menu and tool bar"
+[ "$coloured" -gt 200 ] || { echo "FAIL: the installed program's tool bar shows no pictures"; exit 1; }
+echo "ok: the installed program shows its tool bar pictures"
+CHECK
+
+echo "=== installing $(basename "$package") on Debian $suite ($(cat "$root/etc/debian_version"))"
+unshare --mount --pid --fork --kill-child --propagation private \
+    bash -euo pipefail -c '
+        root=$1
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+            LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive bash /root/check.sh "$2"
+    ' bash "$root" "$(basename "$package")"
+cp "$root/root/toolbar.png" "$tree/build/debian-$suite-toolbar.png"
