@@ -64,11 +64,6 @@ int main(int argc, char** argv)
         std::puts("korvellin " KORVELLIN_VERSION);
         return EXIT_SUCCESS;
     }
-    if (const auto problem = windowSystemProblem(commandLine.platform)) {
-        std::fprintf(stderr, "korvellin: %s\n", qPrintable(*problem));
-        return EXIT_FAILURE;
-    }
-
     QtArguments qtArguments(argv[0], commandLine.qtArguments);
     const auto application =
         startApplication(qtArguments.count(), qtArguments.values(), commandLine.platform);
