@@ -79,7 +79,8 @@ fi
 
 # A working platform chosen on the command line starts the program, which then
 # runs until stopped.
-for arguments in "-platform offscreen" "--platform offscreen" "-platform offscreen -style fusion"; do
+for arguments in "-platform offscreen" "--platform offscreen" "-platform offscreen -style fusion" \
+    "--platform=offscreen --style=fusion -reverse"; do
     # shellcheck disable=SC2086
     message=$(run timeout 3 "$program" $arguments 2>&1 >/dev/null)
     status=$?
