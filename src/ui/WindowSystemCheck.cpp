@@ -1,9 +1,11 @@
 #include "WindowSystemCheck.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QScreen>
 
 #include <cerrno>
 #include <cstdio>
@@ -148,7 +150,7 @@ QString platformProblem(const QString& platform, const PlatformRequest& request,
 }
 
 // Why Qt found no platform that starts. Left to itself, Qt tries Wayland in a
-// Wayland session and X11 where DISPLAY is set or nothing else is.
+// Wayland session and X11 where there is an X display.
 QString noPlatformStarts(const PlatformRequest& request)
 {
     QStringList tried = chosenPlatforms(request);
@@ -181,8 +183,53 @@ bool onlyWaylandTried(const PlatformRequest& request)
            chosen.first().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
 }
 
-// Qt's messages while the application object is made: held back, so that a
-// failure ends in one line, and passed on once the platform has started.
+// The settings that scale the window, as the user gave them.
+QString scaleSettings(const QScreen& screen)
+{
+    QStringList settings;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        if (qEnvironmentVariableIsSet(name))
+            settings << QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                                    qEnvironmentVariable(name));
+    }
+    if (settings.isEmpty())
+        return QStringLiteral("the screen's scale of %1").arg(screen.devicePixelRatio());
+    return settings.join(QStringLiteral(", "));
+}
+
+// Qt starts on a platform without a screen (linuxfb without a framebuffer),
+// on an X display of too few colours to have a paint engine for, and at any
+// scale QT_SCALE_FACTOR or QT_FONT_DPI asks for: at 0, NaN or 0.01 the window
+// cannot be seen, at 40 it takes gigabytes to draw. Only values that far off are
+// refused; a scale that makes the screen a little small for the window is not.
+std::optional<QString> screenProblem()
+{
+    constexpr int MinimumDepth = 15;
+    constexpr qreal MinimumLinePixels = 6; // a line of text still legible
+    constexpr qreal MinimumLines = 10;     // of the window's text on the screen
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QStringLiteral("the Qt platform plugin \"%1\" found no screen to show the window on")
+            .arg(QGuiApplication::platformName());
+    if (screen->depth() < MinimumDepth)
+        return QStringLiteral("the screen shows only %1-bit colour; the window needs %2-bit colour "
+                              "or more")
+            .arg(screen->depth())
+            .arg(MinimumDepth);
+    // The comparisons are written to fail on NaN.
+    const qreal line = QFontMetricsF(QApplication::font()).height();
+    if (!(line * screen->devicePixelRatio() >= MinimumLinePixels))
+        return QStringLiteral("at %1 the window would be too small to read")
+            .arg(scaleSettings(*screen));
+    if (!(screen->availableGeometry().height() >= MinimumLines * line))
+        return QStringLiteral("at %1 the window would be too large for the screen")
+            .arg(scaleSettings(*screen));
+    return std::nullopt;
+}
+
+// Qt's messages while the application object is made and its screen looked at:
+// held back, so that a failure ends in one line, and passed on once the
+// platform has started with a usable screen.
 struct HeldMessage {
     QtMsgType type;
     const char* category; // Qt's categories are string literals
@@ -213,6 +260,8 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
     startingRequest = &request;
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdWhileStarting);
     auto application = std::make_unique<QApplication>(argc, argv);
+    if (const auto problem = screenProblem())
+        refuse(*problem);
     qInstallMessageHandler(previousHandler);
     heldMessages = nullptr;
     startingRequest = nullptr;
