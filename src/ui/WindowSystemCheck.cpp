@@ -171,8 +171,9 @@ QString noPlatformStarts(const PlatformRequest& request)
     return problems.join(QStringLiteral("; "));
 }
 
-// libwayland-client tells of a compositor it cannot find in lines of its own
-// before Qt fails, so where Wayland is all Qt would try, it is looked at first.
+// libwayland-client writes a line of its own on stderr, before Qt fails, when
+// it has no XDG_RUNTIME_DIR to find the compositor in; so where Wayland is all
+// Qt would try, the compositor is looked for first.
 bool onlyWaylandTried(const PlatformRequest& request)
 {
     const QStringList chosen = chosenPlatforms(request);
