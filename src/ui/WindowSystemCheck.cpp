@@ -76,8 +76,8 @@ QStringList availablePlatforms(const PlatformRequest& request)
     return names;
 }
 
-// libxcb's own answer for the display Qt was to open.
-QString x11Problem(const PlatformRequest& request)
+// libxcb's own answer for the display Qt was to open; nothing when it opens.
+std::optional<QString> x11Problem(const PlatformRequest& request)
 {
     if (request.display.isEmpty() && !qEnvironmentVariableIsSet("DISPLAY"))
         return QStringLiteral("no X display to show the window on (DISPLAY is unset)");
@@ -88,13 +88,13 @@ QString x11Problem(const PlatformRequest& request)
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
-    const QString name = QString::fromLocal8Bit(display);
     if (error == XCB_CONN_CLOSED_PARSE_ERR)
-        return QStringLiteral("the X display name \"%1\" is not valid").arg(name);
+        return QStringLiteral("the X display name \"%1\" is not valid")
+            .arg(QString::fromLocal8Bit(display));
     if (error != 0)
-        return QStringLiteral("cannot open the X display \"%1\"").arg(name);
-    return QStringLiteral("the Qt platform plugin \"xcb\" could not start (QT_DEBUG_PLUGINS=1 "
-                          "tells why)");
+        return QStringLiteral("cannot open the X display \"%1\"")
+            .arg(QString::fromLocal8Bit(display));
+    return std::nullopt;
 }
 
 // Whether the compositor's socket, where libwayland-client looks for it, takes
@@ -138,15 +138,15 @@ QString platformProblem(const QString& platform, const PlatformRequest& request,
     if (!available.contains(name))
         return QStringLiteral("the Qt platform plugin \"%1\" is not installed (available: %2)")
             .arg(platform, available.join(QStringLiteral(", ")));
+    std::optional<QString> problem;
     if (name == QLatin1String("xcb"))
-        return x11Problem(request);
-    if (name.startsWith(QLatin1String("wayland"))) {
-        if (auto problem = waylandProblem())
-            return *problem;
-    }
-    return QStringLiteral("the Qt platform plugin \"%1\" could not start (QT_DEBUG_PLUGINS=1 "
-                          "tells why)")
-        .arg(platform);
+        problem = x11Problem(request);
+    else if (name.startsWith(QLatin1String("wayland")))
+        problem = waylandProblem();
+    return problem.value_or(
+        QStringLiteral("the Qt platform plugin \"%1\" could not start (QT_DEBUG_PLUGINS=1 tells "
+                       "why)")
+            .arg(platform));
 }
 
 // Why Qt found no platform that starts. Left to itself, Qt tries Wayland in a
