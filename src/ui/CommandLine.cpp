@@ -2,43 +2,9 @@
 
 #include <QCommandLineParser>
 
-#include <array>
-
 namespace korvellin::ui {
 
 namespace {
-
-struct QtOption {
-    const char* name;
-    const char* valueName; // nullptr for a switch
-};
-
-// The options QGuiApplication, QApplication and the X11 platform take out of the
-// arguments; without them here, "-style fusion" would be refused as unknown.
-constexpr std::array QtOptions{
-    QtOption{"platform", "name"},
-    QtOption{"platformpluginpath", "path"},
-    QtOption{"platformtheme", "name"},
-    QtOption{"plugin", "name"},
-    QtOption{"qwindowgeometry", "geometry"},
-    QtOption{"qwindowicon", "icon"},
-    QtOption{"qwindowtitle", "title"},
-    QtOption{"session", "id"},
-    QtOption{"display", "name"},
-    QtOption{"geometry", "geometry"},
-    QtOption{"title", "title"},
-    QtOption{"icon", "icon"},
-    QtOption{"name", "name"},
-    QtOption{"visual", "id"},
-    QtOption{"style", "name"},
-    QtOption{"stylesheet", "file"},
-    QtOption{"qmljsdebugger", "settings"},
-    QtOption{"reverse", nullptr},
-    QtOption{"nograb", nullptr},
-    QtOption{"dograb", nullptr},
-    QtOption{"widgetcount", nullptr},
-    QtOption{"testability", nullptr},
-};
 
 const QString HelpOption = QStringLiteral("help");
 const QString VersionOption = QStringLiteral("version");
@@ -56,70 +22,61 @@ void describeOptions(QCommandLineParser& parser)
         {{QStringLiteral("h"), HelpOption}, QStringLiteral("Show this help and exit.")});
     parser.addOption(
         {{QStringLiteral("v"), VersionOption}, QStringLiteral("Show the version and exit.")});
-    for (const QtOption& qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.valueName)
-            option.setValueName(QString::fromLatin1(qt.valueName));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-}
-
-// Qt reads "-name value" only ("--platform=xcb" passes it by unseen), except for
-// the QML debugger, which it reads only as "-qmljsdebugger=settings".
-QStringList qtSpelling(const QCommandLineParser& parser)
-{
-    QStringList arguments;
-    for (const QtOption& qt : QtOptions) {
-        const QString name = QString::fromLatin1(qt.name);
-        if (!parser.isSet(name))
-            continue;
-        const QString option = QLatin1Char('-') + name;
-        if (!qt.valueName) {
-            arguments << option;
-            continue;
-        }
-        for (const QString& value : parser.values(name)) {
-            if (name == QLatin1String("qmljsdebugger"))
-                arguments << option + QLatin1Char('=') + value;
-            else
-                arguments << option << value;
-        }
-    }
-    return arguments;
-}
-
-// Of an option given more than once, Qt uses the last.
-QString lastValue(const QCommandLineParser& parser, const QString& name)
-{
-    const QStringList values = parser.values(name);
-    return values.isEmpty() ? QString() : values.last();
 }
 
 } // namespace
 
-CommandLineResult readCommandLine(const QStringList& arguments)
+// Qt reads its options after one dash or two, but a value only as the next
+// argument: "--platform=xcb" would pass it by unseen.
+QStringList inQtSpelling(const QStringList& arguments)
+{
+    QStringList spelled;
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1String("--")) || argument.size() == 2) {
+            spelled << argument;
+            continue;
+        }
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            spelled << argument.mid(1);
+        else
+            spelled << argument.mid(1, equals - 1) << argument.mid(equals + 1);
+    }
+    return spelled;
+}
+
+// Of an option given more than once, Qt uses the last.
+PlatformRequest platformRequest(const QStringList& arguments)
+{
+    PlatformRequest request;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        const QString& option = arguments.at(i);
+        if (option == QLatin1String("-platform"))
+            request.platform = arguments.at(++i);
+        else if (option == QLatin1String("-display"))
+            request.display = arguments.at(++i);
+        else if (option == QLatin1String("-platformpluginpath"))
+            request.platformPluginPath = arguments.at(++i);
+    }
+    return request;
+}
+
+CommandLine readCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     describeOptions(parser);
-    // The parser skips the first argument, the program's name.
-    if (!parser.parse(QStringList{QStringLiteral("korvellin")} + arguments))
-        return {.commandLine = std::nullopt, .error = parser.errorText()};
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return {.commandLine = std::nullopt,
-                .error =
-                    QStringLiteral("no file or other argument is taken: '%1'").arg(extra.first())};
-
+    // The parser skips the first argument, the program's name, and reads the
+    // options it knows even past one it does not.
+    const bool parsed = parser.parse(QStringList{QStringLiteral("korvellin")} + arguments);
     CommandLine commandLine;
     commandLine.help = parser.isSet(HelpOption);
     commandLine.version = parser.isSet(VersionOption);
-    commandLine.platform = {
-        .platform = lastValue(parser, QStringLiteral("platform")),
-        .display = lastValue(parser, QStringLiteral("display")),
-        .platformPluginPath = lastValue(parser, QStringLiteral("platformpluginpath")),
-    };
-    commandLine.qtArguments = qtSpelling(parser);
-    return {.commandLine = commandLine, .error = {}};
+    if (!parsed)
+        commandLine.error = parser.errorText();
+    else if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        commandLine.error =
+            QStringLiteral("no file or other argument is taken: '%1'").arg(extra.first());
+    return commandLine;
 }
 
 QString commandLineHelp()

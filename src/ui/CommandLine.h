@@ -1,14 +1,12 @@
 #pragma once
 
-// The program's command line, read before the application object exists so that
-// --help and --version work without a display and a bad option never opens a
-// window. Qt's own options (-style, -platform, -display, ...) are accepted and
-// handed on to Qt.
+// The program's command line. --help and --version are answered before Qt
+// starts, so that they need no display. Everything else goes to the application
+// object, which takes out the options Qt knows (-style, -platform, -display,
+// ...); whatever it leaves is refused before any window shows.
 
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace korvellin::ui {
 
@@ -22,19 +20,20 @@ struct PlatformRequest {
 struct CommandLine {
     bool help = false;
     bool version = false;
-    PlatformRequest platform;
-    // Qt's options in the one spelling Qt itself reads ("-style fusion" for
-    // "--style=fusion"), for the application object.
-    QStringList qtArguments;
+    QString error; // empty when nothing is wrong
 };
 
-struct CommandLineResult {
-    std::optional<CommandLine> commandLine;
-    QString error; // when commandLine is empty
-};
+// The arguments in the one spelling Qt reads: "-name value" for "--name=value",
+// "-name" for "--name".
+QStringList inQtSpelling(const QStringList& arguments);
 
-// arguments without the program name.
-CommandLineResult readCommandLine(const QStringList& arguments);
+// -platform, -display and -platformpluginpath as Qt reads them from arguments
+// in its spelling.
+PlatformRequest platformRequest(const QStringList& arguments);
+
+// arguments without the program name. Before Qt has taken its options out, only
+// help and version are to be trusted.
+CommandLine readCommandLine(const QStringList& arguments);
 
 QString commandLineHelp();
 

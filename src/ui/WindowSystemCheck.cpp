@@ -1,15 +1,17 @@
 #include "WindowSystemCheck.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLibraryInfo>
 #include <QPluginLoader>
+#include <QScreen>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -19,67 +21,49 @@ namespace korvellin::ui {
 
 namespace {
 
-struct Candidate {
-    QString name;
-    // Qt falls back to X11 when nothing asks for it; its failure then says
-    // nothing the user needs to hear unless it is the only platform tried.
-    bool fallback = false;
-};
-
-QString environment(const char* name)
+[[noreturn]] void refuse(const QString& problem)
 {
-    return qEnvironmentVariable(name);
+    std::fprintf(stderr, "korvellin: %s\n", qPrintable(problem));
+    std::_Exit(EXIT_FAILURE);
 }
 
-// Qt's own order: an explicit choice alone, otherwise Wayland when the session
-// has it, then X11.
-QList<Candidate> platformsToTry(const PlatformRequest& request)
+bool waylandSession()
 {
-    QString chosen = request.platform;
-    if (chosen.isEmpty())
-        chosen = environment("QT_QPA_PLATFORM");
-    QList<Candidate> candidates;
-    if (!chosen.isEmpty()) {
-        for (const QString& platform : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            candidates.append({platform.section(QLatin1Char(':'), 0, 0), false});
-        return candidates;
-    }
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-        environment("XDG_SESSION_TYPE") == QLatin1String("wayland"))
-        candidates.append({QStringLiteral("wayland"), false});
-    candidates.append({QStringLiteral("xcb"), !qEnvironmentVariableIsSet("DISPLAY")});
-    return candidates;
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
 }
 
-QStringList pluginFolders(const PlatformRequest& request)
+// The platforms named by -platform or QT_QPA_PLATFORM, without their options;
+// none when Qt chooses.
+QStringList chosenPlatforms(const PlatformRequest& request)
 {
-    QStringList folders;
-    QString direct = request.platformPluginPath;
-    if (direct.isEmpty())
-        direct = environment("QT_QPA_PLATFORM_PLUGIN_PATH");
-    if (!direct.isEmpty())
-        folders << direct << direct + QStringLiteral("/platforms");
-    const QString pluginPath = environment("QT_PLUGIN_PATH");
-    for (const QString& path : pluginPath.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        folders << path + QStringLiteral("/platforms");
-    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
-    return folders;
+    const QString chosen =
+        request.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : request.platform;
+    QStringList names;
+    for (const QString& platform : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        names << platform.section(QLatin1Char(':'), 0, 0);
+    return names;
 }
 
-// The names the installed platform plugins answer to, read from their metadata
-// without loading them, as Qt itself does.
+// The names the platform plugins in Qt's plugin folders answer to, read from
+// their metadata without loading them.
 QStringList availablePlatforms(const PlatformRequest& request)
 {
-    static const QString PlatformInterface =
-        QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface.5.3");
+    QStringList folders;
+    const QString direct = request.platformPluginPath.isEmpty()
+                               ? qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
+                               : request.platformPluginPath;
+    if (!direct.isEmpty())
+        folders << direct << direct + QStringLiteral("/platforms");
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
     QStringList names;
-    for (const QString& folder : pluginFolders(request)) {
+    for (const QString& folder : folders) {
         const QDir dir(folder);
-        for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            const QJsonObject metaData = QPluginLoader(dir.filePath(file)).metaData();
-            if (metaData.value(QLatin1String("IID")).toString() != PlatformInterface)
-                continue;
-            const QJsonArray keys = metaData.value(QLatin1String("MetaData"))
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonArray keys = QPluginLoader(dir.filePath(file))
+                                        .metaData()
+                                        .value(QLatin1String("MetaData"))
                                         .toObject()
                                         .value(QLatin1String("Keys"))
                                         .toArray();
@@ -92,53 +76,49 @@ QStringList availablePlatforms(const PlatformRequest& request)
     return names;
 }
 
-// Only what needs no connection (see knownBeforeStart); a server that cannot be
-// reached is told when Qt fails to connect to it.
-std::optional<QString> x11Problem(const PlatformRequest& request, bool fallback)
+// libxcb's own answer for the display Qt was to open; nothing when it opens.
+std::optional<QString> x11Problem(const PlatformRequest& request)
 {
-    const bool hasDisplay = !request.display.isEmpty() || qEnvironmentVariableIsSet("DISPLAY");
-    if (!hasDisplay)
-        return fallback ? QStringLiteral("no display to show the window on (DISPLAY and "
-                                         "WAYLAND_DISPLAY are unset)")
-                        : QStringLiteral("no X display to show the window on (DISPLAY is unset)");
+    if (request.display.isEmpty() && !qEnvironmentVariableIsSet("DISPLAY"))
+        return QStringLiteral("no X display to show the window on (DISPLAY is unset)");
     const QByteArray display =
         request.display.isEmpty() ? qgetenv("DISPLAY") : request.display.toLocal8Bit();
     if (display.isEmpty())
         return QStringLiteral("no X display to show the window on (DISPLAY is empty)");
-    char* host = nullptr;
-    int number = 0;
-    int screen = 0;
-    const bool valid = xcb_parse_display(display.constData(), &host, &number, &screen) != 0;
-    std::free(host);
-    if (!valid)
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (error == XCB_CONN_CLOSED_PARSE_ERR)
         return QStringLiteral("the X display name \"%1\" is not valid")
+            .arg(QString::fromLocal8Bit(display));
+    if (error != 0)
+        return QStringLiteral("cannot open the X display \"%1\"")
             .arg(QString::fromLocal8Bit(display));
     return std::nullopt;
 }
 
-// The compositor's socket, found as libwayland-client finds it.
+// Whether the compositor's socket, where libwayland-client looks for it, takes
+// a connection.
 std::optional<QString> waylandProblem()
 {
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return std::nullopt;
-    QString name = environment("WAYLAND_DISPLAY");
+    QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (name.isEmpty())
         name = QStringLiteral("wayland-0");
+    const QString unreachable = QStringLiteral("cannot connect to the Wayland display \"%1\" (%2)");
     QString path = name;
     if (!QDir::isAbsolutePath(name)) {
-        const QString runtime = environment("XDG_RUNTIME_DIR");
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
-            return QStringLiteral("cannot connect to the Wayland display \"%1\" "
-                                  "(XDG_RUNTIME_DIR is unset)")
-                .arg(name);
+            return unreachable.arg(name, QStringLiteral("XDG_RUNTIME_DIR is unset"));
         path = runtime + QLatin1Char('/') + name;
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray file = QFile::encodeName(path);
     if (static_cast<std::size_t>(file.size()) >= sizeof address.sun_path)
-        return QStringLiteral("cannot connect to the Wayland display \"%1\" (%2)")
-            .arg(name, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+        return unreachable.arg(name, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
     std::memcpy(address.sun_path, file.constData(), static_cast<std::size_t>(file.size()));
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const bool connected =
@@ -148,117 +128,141 @@ std::optional<QString> waylandProblem()
         close(fd);
     if (connected)
         return std::nullopt;
-    return QStringLiteral("cannot connect to the Wayland display \"%1\" (%2)")
-        .arg(name, QString::fromLocal8Bit(std::strerror(error)));
+    return unreachable.arg(name, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// Why none of the platforms Qt tries can start, as the check tells for each;
-// nothing when one can. The X11 fallback's own failure is left out when another
-// platform failed before it.
-template <class Check>
-std::optional<QString> noPlatformStarts(const PlatformRequest& request, const Check& check)
+QString platformProblem(const QString& platform, const PlatformRequest& request,
+                        const QStringList& available)
 {
-    QStringList problems;
-    for (const Candidate& candidate : platformsToTry(request)) {
-        const std::optional<QString> problem = check(candidate);
-        if (!problem)
-            return std::nullopt;
-        if (candidate.fallback && !problems.isEmpty())
-            continue;
-        problems << *problem;
+    const QString name = platform.toLower();
+    if (!available.contains(name))
+        return QStringLiteral("the Qt platform plugin \"%1\" is not installed (available: %2)")
+            .arg(platform, available.join(QStringLiteral(", ")));
+    std::optional<QString> problem;
+    if (name == QLatin1String("xcb"))
+        problem = x11Problem(request);
+    else if (name.startsWith(QLatin1String("wayland")))
+        problem = waylandProblem();
+    return problem.value_or(
+        QStringLiteral("the Qt platform plugin \"%1\" could not start (QT_DEBUG_PLUGINS=1 tells "
+                       "why)")
+            .arg(platform));
+}
+
+// Why Qt found no platform that starts. Left to itself, Qt tries Wayland in a
+// Wayland session and X11 where there is an X display.
+QString noPlatformStarts(const PlatformRequest& request)
+{
+    QStringList tried = chosenPlatforms(request);
+    if (tried.isEmpty()) {
+        const bool hasX11 = !request.display.isEmpty() || qEnvironmentVariableIsSet("DISPLAY");
+        if (!hasX11 && !waylandSession())
+            return QStringLiteral("no display to show the window on (DISPLAY and "
+                                  "WAYLAND_DISPLAY are unset)");
+        if (waylandSession())
+            tried << QStringLiteral("wayland");
+        if (hasX11)
+            tried << QStringLiteral("xcb");
     }
-    if (problems.isEmpty())
-        return QStringLiteral("no Qt platform plugin is named by -platform or QT_QPA_PLATFORM");
+    const QStringList available = availablePlatforms(request);
+    QStringList problems;
+    for (const QString& platform : tried)
+        problems << platformProblem(platform, request, available);
     return problems.join(QStringLiteral("; "));
 }
 
-// What can be told before Qt starts, cheaply: the start-up time is the bare Qt
-// window's. Even a second X connection costs more, since an X server with no
-// other client resets when one leaves and the next connection waits for it.
-std::optional<QString> knownBeforeStart(const Candidate& candidate, const PlatformRequest& request)
+// libwayland-client writes a line of its own on stderr, before Qt fails, when
+// it has no XDG_RUNTIME_DIR to find the compositor in; so where Wayland is all
+// Qt would try, the compositor is looked for first.
+bool onlyWaylandTried(const PlatformRequest& request)
 {
-    const QString name = candidate.name.toLower();
-    if (name == QLatin1String("xcb"))
-        return x11Problem(request, candidate.fallback);
-    // libwayland-client writes its own errors to stderr, so Qt must not meet them.
-    if (name.startsWith(QLatin1String("wayland")))
-        return waylandProblem();
+    const QStringList chosen = chosenPlatforms(request);
+    if (chosen.isEmpty())
+        return waylandSession() && request.display.isEmpty() &&
+               !qEnvironmentVariableIsSet("DISPLAY");
+    return chosen.size() == 1 &&
+           chosen.first().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
+
+// The settings that scale the window, as the user gave them.
+QString scaleSettings(const QScreen& screen)
+{
+    QStringList settings;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        if (qEnvironmentVariableIsSet(name))
+            settings << QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                                    qEnvironmentVariable(name));
+    }
+    if (settings.isEmpty())
+        return QStringLiteral("the screen's scale of %1").arg(screen.devicePixelRatio());
+    return settings.join(QStringLiteral(", "));
+}
+
+// Qt starts on a platform without a screen (linuxfb without a framebuffer),
+// on an X display of too few colours to have a paint engine for, and at any
+// scale QT_SCALE_FACTOR or QT_FONT_DPI asks for: at 0, NaN or 0.01 the window
+// cannot be seen, at 40 it takes gigabytes to draw. Only values that far off are
+// refused; a scale that makes the screen a little small for the window is not.
+std::optional<QString> screenProblem()
+{
+    constexpr int MinimumDepth = 15;
+    constexpr qreal MinimumLinePixels = 6; // a line of text still legible
+    constexpr qreal MinimumLines = 10;     // of the window's text on the screen
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QStringLiteral("the Qt platform plugin \"%1\" found no screen to show the window on")
+            .arg(QGuiApplication::platformName());
+    if (screen->depth() < MinimumDepth)
+        return QStringLiteral("the screen shows only %1-bit colour; the window needs %2-bit colour "
+                              "or more")
+            .arg(screen->depth())
+            .arg(MinimumDepth);
+    // The comparisons are written to fail on NaN.
+    const qreal line = QFontMetricsF(QApplication::font()).height();
+    if (!(line * screen->devicePixelRatio() >= MinimumLinePixels))
+        return QStringLiteral("at %1 the window would be too small to read")
+            .arg(scaleSettings(*screen));
+    if (!(screen->availableGeometry().height() >= MinimumLines * line))
+        return QStringLiteral("at %1 the window would be too large for the screen")
+            .arg(scaleSettings(*screen));
     return std::nullopt;
 }
 
-// Qt's messages while the application object is made: held back, so that a
-// failure ends in one line, and passed on once the platform has started.
+// Qt's messages while the application object is made and its screen looked at:
+// held back, so that a failure ends in one line, and passed on once the
+// platform has started with a usable screen.
 struct HeldMessage {
     QtMsgType type;
     const char* category; // Qt's categories are string literals
     QString text;
 };
-QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage>* heldMessages = nullptr;
 const PlatformRequest* startingRequest = nullptr;
 
-// Qt names the display it could not connect to before it gives up.
-std::optional<QString> unreachableDisplay()
-{
-    static const QString Unreachable = QStringLiteral("could not connect to display ");
-    for (const HeldMessage& held : *heldMessages) {
-        if (qstrcmp(held.category, "qt.qpa.xcb") == 0 && held.text.startsWith(Unreachable))
-            return held.text.mid(Unreachable.size());
-    }
-    return std::nullopt;
-}
-
-// Once Qt has failed there is time to look at the installed plugins.
-std::optional<QString> knownAfterFailure(const Candidate& candidate, const PlatformRequest& request,
-                                         const QStringList& available)
-{
-    const QString name = candidate.name.toLower();
-    if (!available.contains(name))
-        return QStringLiteral("the Qt platform plugin \"%1\" is not installed (available: %2)")
-            .arg(candidate.name, available.join(QStringLiteral(", ")));
-    if (auto problem = knownBeforeStart(candidate, request))
-        return problem;
-    if (name == QLatin1String("xcb")) {
-        if (const auto display = unreachableDisplay())
-            return QStringLiteral("cannot open the X display \"%1\"").arg(*display);
-    }
-    return QStringLiteral("the Qt platform plugin \"%1\" could not start (QT_DEBUG_PLUGINS=1 "
-                          "tells why)")
-        .arg(candidate.name);
-}
-
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg) {
-        heldMessages->append({type, context.category, message});
-        return;
-    }
-    const QStringList available = availablePlatforms(*startingRequest);
-    const auto problem = noPlatformStarts(*startingRequest, [&](const Candidate& candidate) {
-        return knownAfterFailure(candidate, *startingRequest, available);
-    });
-    std::fprintf(stderr, "korvellin: %s\n",
-                 qPrintable(problem.value_or(QStringLiteral("the window system could not be "
-                                                            "started"))));
-    std::_Exit(EXIT_FAILURE);
+    // Qt's last word when no platform starts; it aborts after it.
+    if (type == QtFatalMsg)
+        refuse(noPlatformStarts(*startingRequest));
+    heldMessages->append({type, context.category, message});
 }
 
 } // namespace
 
-std::optional<QString> windowSystemProblem(const PlatformRequest& request)
-{
-    return noPlatformStarts(
-        request, [&](const Candidate& candidate) { return knownBeforeStart(candidate, request); });
-}
-
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
                                                const PlatformRequest& request)
 {
+    if (onlyWaylandTried(request)) {
+        if (const auto problem = waylandProblem())
+            refuse(*problem);
+    }
     QList<HeldMessage> held;
     heldMessages = &held;
     startingRequest = &request;
-    previousHandler = qInstallMessageHandler(holdWhileStarting);
+    const QtMessageHandler previousHandler = qInstallMessageHandler(holdWhileStarting);
     auto application = std::make_unique<QApplication>(argc, argv);
+    if (const auto problem = screenProblem())
+        refuse(*problem);
     qInstallMessageHandler(previousHandler);
     heldMessages = nullptr;
     startingRequest = nullptr;

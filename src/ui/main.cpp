@@ -49,29 +49,28 @@ QStringList argumentsAfterProgram(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace korvellin::ui;
-    const CommandLineResult read = readCommandLine(argumentsAfterProgram(argc, argv));
-    if (!read.commandLine) {
-        std::fprintf(stderr, "korvellin: %s\nTry 'korvellin --help' for more information.\n",
-                     qPrintable(read.error));
-        return BadUsage;
-    }
-    const CommandLine& commandLine = *read.commandLine;
-    if (commandLine.help) {
+    const QStringList arguments = inQtSpelling(argumentsAfterProgram(argc, argv));
+    // Answered before Qt starts, which needs a display.
+    const CommandLine early = readCommandLine(arguments);
+    if (early.help) {
         std::fputs(qPrintable(commandLineHelp()), stdout);
         return EXIT_SUCCESS;
     }
-    if (commandLine.version) {
+    if (early.version) {
         std::puts("korvellin " KORVELLIN_VERSION);
         return EXIT_SUCCESS;
     }
-    if (const auto problem = windowSystemProblem(commandLine.platform)) {
-        std::fprintf(stderr, "korvellin: %s\n", qPrintable(*problem));
-        return EXIT_FAILURE;
-    }
 
-    QtArguments qtArguments(argv[0], commandLine.qtArguments);
+    QtArguments qtArguments(argv[0], arguments);
     const auto application =
-        startApplication(qtArguments.count(), qtArguments.values(), commandLine.platform);
+        startApplication(qtArguments.count(), qtArguments.values(), platformRequest(arguments));
+    // What Qt did not take for itself is not the program's either.
+    if (const QString error = readCommandLine(QApplication::arguments().mid(1)).error;
+        !error.isEmpty()) {
+        std::fprintf(stderr, "korvellin: %s\nTry 'korvellin --help' for more information.\n",
+                     qPrintable(error));
+        return BadUsage;
+    }
     installTranslations();
     setUpApplication();
     TForm1 form1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The program started where no window can be opened must end with status 1 and
-# one line of its own naming the cause, never in Qt's abort; an option choosing
-# a working platform must be honoured.
+# The program started where no window can be opened, or none that can be seen
+# and drawn, must end with status 1 and one line of its own naming the cause,
+# never in Qt's abort or a crash; an option choosing a working platform, and a
+# usual scale, must be honoured.
 #
 #   unusable-display.sh PROGRAM
 set -uo pipefail
@@ -21,7 +22,23 @@ time.sleep(600)' "$work/wayland-test" &
 until [ -S "$work/wayland-test" ]; do sleep 0.05; done
 
 # Runs the program without any display but what the case sets.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@"; }
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR \
+        -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI "$@"
+}
+
+# An X server of colour depth $1 in the background; its name in xvfb_display.
+start_xvfb() {
+    local number=$work/xvfb-$1
+    Xvfb -displayfd 3 -screen 0 "800x600x$1" -nolisten tcp 3>"$number" 2>/dev/null &
+    local pid=$!
+    until grep -q . "$number"; do
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    xvfb_display=:$(head -n 1 "$number")
+}
+offscreen=QT_QPA_PLATFORM=offscreen
 
 # name | environment (space-separated) | arguments | what the line must say
 cases=(
@@ -36,7 +53,25 @@ cases=(
     "QT_QPA_PLATFORM unknown|QT_QPA_PLATFORM=bogus||the Qt platform plugin \"bogus\" is not installed (available: "
     "-platform unknown||-platform bogus|the Qt platform plugin \"bogus\" is not installed (available: "
     "-platform over a good QT_QPA_PLATFORM|QT_QPA_PLATFORM=offscreen|-platform bogus|plugin \"bogus\" is not installed"
+    "platform without a screen|QT_QPA_PLATFORM=linuxfb:fb=$work/no-framebuffer||the Qt platform plugin \"linuxfb\" found no screen to show the window on"
+    "scale 0|$offscreen QT_SCALE_FACTOR=0||at QT_SCALE_FACTOR=0 the window would be too small to read"
+    "scale NaN|$offscreen QT_SCALE_FACTOR=nan||at QT_SCALE_FACTOR=nan the window would be too small to read"
+    "negative scale|$offscreen QT_SCALE_FACTOR=-1||at QT_SCALE_FACTOR=-1 the window would be too small to read"
+    "scale 0.01|$offscreen QT_SCALE_FACTOR=0.01||at QT_SCALE_FACTOR=0.01 the window would be too small to read"
+    "scale 40|$offscreen QT_SCALE_FACTOR=40||at QT_SCALE_FACTOR=40 the window would be too large for the screen"
+    "scale 1000|$offscreen QT_SCALE_FACTOR=1000||at QT_SCALE_FACTOR=1000 the window would be too large for the screen"
+    "font DPI 100000|$offscreen QT_FONT_DPI=100000||at QT_FONT_DPI=100000 the window would be too large for the screen"
 )
+
+# Qt has no paint engine for an 8-bit X display.
+if ! command -v Xvfb >/dev/null; then
+    echo "skip 8-bit X display: Xvfb is not installed (Debian package xvfb)"
+elif start_xvfb 8; then
+    cases+=("8-bit X display|DISPLAY=$xvfb_display||the screen shows only 8-bit colour; the window needs 15-bit colour or more")
+else
+    echo "FAIL Xvfb did not start an 8-bit display"
+    failures=$((failures + 1))
+fi
 
 check() {
     local name=$1 expected=$2 status=$3 message=$4 lines
@@ -77,17 +112,33 @@ else
     echo "skip Wayland session without the Wayland plugin: hiding the plugin needs root and unshare"
 fi
 
-# A working platform chosen on the command line starts the program, which then
-# runs until stopped.
-for arguments in "-platform offscreen" "--platform offscreen" "-platform offscreen -style fusion"; do
+# A working platform chosen on the command line, and a usual scale or colour
+# depth, start the program, which then runs until stopped.
+# environment | arguments
+starts=(
+    "|-platform offscreen"
+    "|--platform offscreen"
+    "|-platform offscreen -style fusion"
+    "|--platform=offscreen --style=fusion -reverse"
+    "$offscreen QT_SCALE_FACTOR=0.5|"
+    "$offscreen QT_SCALE_FACTOR=2|"
+)
+if command -v Xvfb >/dev/null && start_xvfb 16; then
+    starts+=("DISPLAY=$xvfb_display|")
+fi
+for row in "${starts[@]}"; do
+    IFS='|' read -r environment arguments <<<"$row"
+    label="$environment $arguments"
+    label=${label# }
+    label=${label% }
     # shellcheck disable=SC2086
-    message=$(run timeout 3 "$program" $arguments 2>&1 >/dev/null)
+    message=$(run $environment timeout 3 "$program" $arguments 2>&1 >/dev/null)
     status=$?
     if [ "$status" -ne 124 ] || [[ "$message" == *"korvellin:"* ]]; then
-        echo "FAIL $arguments without a display: status $status (expected to keep running), said: $message"
+        echo "FAIL $label: status $status (expected to keep running), said: $message"
         failures=$((failures + 1))
     else
-        echo "ok   $arguments without a display starts"
+        echo "ok   $label starts"
     fi
 done
 

@@ -47,6 +47,7 @@ env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$s
     WAYLAND_DEBUG=client "$program" >"$runtime/program.log" 2>&1 &
 program_pid=$!
 mapped=false
+# libwayland-client names objects "xdg_toplevel@15" up to 1.22, "xdg_toplevel#15" since.
 for _ in $(seq 300); do
     if grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Korvellin")' "$runtime/program.log" &&
         grep -q 'wl_surface[@#][0-9]*\.enter(wl_output[@#]' "$runtime/program.log"; then
