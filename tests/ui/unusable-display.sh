@@ -10,6 +10,9 @@ program=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
+# libxkbcommon-x11 reads the X server's key map names with strndup() from buffers
+# without a terminating zero, which strndup() allows and the strict check does not.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 
 # Something listening where a Wayland compositor would, so that only the missing
 # plugin is wrong.
