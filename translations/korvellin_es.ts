@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Con él, la hoja tendría unas %L1 líneas, y solo caben unas %L2 como máximo.</translation>
+        <translation>Con este texto, la hoja tendría unas %L1 líneas, pero solo caben unas %L2.</translation>
     </message>
 </context>
 <context>

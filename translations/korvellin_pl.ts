@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Z nim arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
+        <translation>Po dodaniu tego tekstu arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
     </message>
 </context>
 <context>
@@ -206,7 +206,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
-        <translation>Aby zobaczyć sekretne imię zapisane runami Dethek, musisz mieć zainstalowaną na komputerze czcionkę Dethek.   Czcionka ta jest dołączona do standardowej wersji programu.</translation>
+        <translation>Aby zobaczyć sekretne imię zapisane runami Dethek, musisz mieć zainstalowaną czcionkę Dethek.   Jest ona dołączona do standardowej wersji programu.</translation>
     </message>
 </context>
 <context>
