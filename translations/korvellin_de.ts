@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Configure...</source>
-        <translation>Einstellungen&#xa0;…</translation>
+        <translation>Korvellin einrichten&#xa0;…</translation>
     </message>
     <message>
         <source>Configure program</source>
-        <translation>Programm einrichten</translation>
+        <translation>Korvellin einrichten</translation>
     </message>
     <message>
         <source>Clear names</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Erase names</source>
-        <translation>Namen ausradieren</translation>
+        <translation>Namen löschen</translation>
     </message>
     <message>
         <source>Save names...</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>Über das Programm&#xa0;…</translation>
+        <translation>Über Korvellin</translation>
     </message>
     <message>
         <source>Fille</source>
@@ -123,6 +123,16 @@ Möchten Sie sie ersetzen?</translation>
         <source>Name sheet</source>
         <translation>Namensblatt</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <extracomment>The title of the dialog that saves the sheet.</extracomment>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
+        <translation>&amp;Speichern</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -133,7 +143,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>About the program</source>
-        <translation>Über das Programm</translation>
+        <translation>Über Korvellin</translation>
     </message>
     <message>
         <source>by</source>
@@ -150,7 +160,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Portrait of a dwarf</source>
-        <translation>Bildnis eines Zwergs</translation>
+        <translation>Porträt eines Zwergs</translation>
     </message>
     <message>
         <source>A dwarf in a horned helmet, with a long braided red-brown beard</source>
@@ -161,12 +171,17 @@ Möchten Sie sie ersetzen?</translation>
         <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
         <translation>%1, Version %2</translation>
     </message>
+    <message>
+        <source>The Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
+        <translation>den Korvellin-Entwicklern</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmConfigure</name>
     <message>
         <source>Configuration</source>
-        <translation>Einstellungen</translation>
+        <translation>Korvellin einrichten</translation>
     </message>
     <message>
         <source>  Options   </source>

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Con él, la hoja tendría unas %L1 líneas, y solo caben unas %L2 como máximo.</translation>
+        <translation>Con este texto, la hoja tendría unas %L1 líneas, pero solo caben unas %L2.</translation>
     </message>
 </context>
 <context>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Configure...</source>
-        <translation>Configurar…</translation>
+        <translation>Configurar Korvellin…</translation>
     </message>
     <message>
         <source>Configure program</source>
-        <translation>Configurar el programa</translation>
+        <translation>Configurar Korvellin</translation>
     </message>
     <message>
         <source>Clear names</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Erase names</source>
-        <translation>Borrar los nombres</translation>
+        <translation>Borrar nombres</translation>
     </message>
     <message>
         <source>Save names...</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>Acerca de…</translation>
+        <translation>Acerca de Korvellin</translation>
     </message>
     <message>
         <source>Fille</source>
@@ -123,6 +123,16 @@ Do you want to replace it?</source>
         <source>Name sheet</source>
         <translation>Hoja de nombres</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <extracomment>The title of the dialog that saves the sheet.</extracomment>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
+        <translation>&amp;Guardar</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -133,7 +143,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>About the program</source>
-        <translation>Acerca del programa</translation>
+        <translation>Acerca de Korvellin</translation>
     </message>
     <message>
         <source>by</source>
@@ -146,7 +156,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
-        <translation>Por eso este programa también puede generar ese nombre secreto y mostrarlo en Dethek.   Al fin y al cabo, ¿quién soy yo para llevarle la contraria a semejante hombre?</translation>
+        <translation>Por eso este programa también puede generar ese nombre secreto y mostrarlo en runas Dethek.   Al fin y al cabo, ¿quién soy yo para llevarle la contraria a semejante hombre?</translation>
     </message>
     <message>
         <source>Portrait of a dwarf</source>
@@ -161,12 +171,17 @@ Do you want to replace it?</source>
         <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
         <translation>%1, versión %2</translation>
     </message>
+    <message>
+        <source>The Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
+        <translation>los desarrolladores de Korvellin</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmConfigure</name>
     <message>
         <source>Configuration</source>
-        <translation>Configuración</translation>
+        <translation>Configurar Korvellin</translation>
     </message>
     <message>
         <source>  Options   </source>
@@ -187,11 +202,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Show translation in Dethek</source>
-        <translation>Mostrar la traducción en Dethek</translation>
+        <translation>Mostrar también en runas Dethek</translation>
     </message>
     <message>
         <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
-        <translation>Para ver el nombre secreto en Dethek, debe tener instalada la fuente en su equipo.   Esta fuente se incluye en la distribución estándar de este programa.</translation>
+        <translation>Para ver el nombre secreto en runas Dethek, debe tener instalada la fuente en su equipo.   Esta fuente se incluye en la distribución estándar de este programa.</translation>
     </message>
 </context>
 <context>

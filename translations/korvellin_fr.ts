@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Avec ce texte, la feuille compterait environ %L1 lignes, alors qu’elle en contient au plus environ %L2.</translation>
+        <translation>Avec ce texte, la feuille compterait environ %L1 lignes, alors qu’elle ne peut en contenir qu’environ %L2.</translation>
     </message>
 </context>
 <context>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Configure...</source>
-        <translation>Configurer…</translation>
+        <translation>Configurer Korvellin…</translation>
     </message>
     <message>
         <source>Configure program</source>
-        <translation>Configurer le programme</translation>
+        <translation>Configurer Korvellin</translation>
     </message>
     <message>
         <source>Clear names</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Erase names</source>
-        <translation>Gommer les noms</translation>
+        <translation>Effacer les noms</translation>
     </message>
     <message>
         <source>Save names...</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>À propos…</translation>
+        <translation>À propos de Korvellin</translation>
     </message>
     <message>
         <source>Fille</source>
@@ -123,6 +123,16 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Name sheet</source>
         <translation>Feuille de noms</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <extracomment>The title of the dialog that saves the sheet.</extracomment>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -133,7 +143,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>About the program</source>
-        <translation>À propos du programme</translation>
+        <translation>À propos de Korvellin</translation>
     </message>
     <message>
         <source>by</source>
@@ -146,7 +156,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>This program, therefore,  includes a facility which allows this secret name to be generated and displayed in Dethek   After all, who am I to argue with such a man.</source>
-        <translation>C’est pourquoi ce programme sait aussi inventer ce nom secret et l’afficher en Dethek.   Après tout, qui suis-je pour contredire un tel homme&#x202f;?</translation>
+        <translation>C’est pourquoi ce programme sait aussi inventer ce nom secret et l’afficher en runes Dethek.   Après tout, qui suis-je pour contredire un tel homme&#x202f;?</translation>
     </message>
     <message>
         <source>Portrait of a dwarf</source>
@@ -161,12 +171,17 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
         <translation>%1, version %2</translation>
     </message>
+    <message>
+        <source>The Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
+        <translation>les développeurs de Korvellin</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmConfigure</name>
     <message>
         <source>Configuration</source>
-        <translation>Configuration</translation>
+        <translation>Configurer Korvellin</translation>
     </message>
     <message>
         <source>  Options   </source>
@@ -187,11 +202,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Show translation in Dethek</source>
-        <translation>Afficher la traduction en Dethek</translation>
+        <translation>Afficher aussi en runes Dethek</translation>
     </message>
     <message>
         <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
-        <translation>Pour voir le nom secret en Dethek, la police doit être installée sur votre ordinateur.   Elle est fournie avec la distribution standard de ce programme.</translation>
+        <translation>Pour voir le nom secret en runes Dethek, la police doit être installée sur votre ordinateur.   Elle est fournie avec la distribution standard de ce programme.</translation>
     </message>
 </context>
 <context>

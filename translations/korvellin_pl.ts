@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Z nim arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
+        <translation>Po dodaniu tego tekstu arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
     </message>
 </context>
 <context>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Configure...</source>
-        <translation>Konfiguruj…</translation>
+        <translation>Konfiguruj program Korvellin…</translation>
     </message>
     <message>
         <source>Configure program</source>
-        <translation>Konfiguruj program</translation>
+        <translation>Konfiguruj program Korvellin</translation>
     </message>
     <message>
         <source>Clear names</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Erase names</source>
-        <translation>Wymaż imiona</translation>
+        <translation>Wyczyść imiona</translation>
     </message>
     <message>
         <source>Save names...</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>O programie…</translation>
+        <translation>O programie Korvellin</translation>
     </message>
     <message>
         <source>Fille</source>
@@ -123,6 +123,16 @@ Czy chcesz go zastąpić?</translation>
         <source>Name sheet</source>
         <translation>Arkusz imion</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <extracomment>The title of the dialog that saves the sheet.</extracomment>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
+        <translation>&amp;Zapisz</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>
@@ -133,12 +143,12 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>About the program</source>
-        <translation>O programie</translation>
+        <translation>O programie Korvellin</translation>
     </message>
     <message>
         <source>by</source>
         <extracomment>Between the program&apos;s name and its author&apos;s, each on a line of its own.</extracomment>
-        <translation>autorstwa</translation>
+        <translation>Autorzy:</translation>
     </message>
     <message>
         <source>Ostrevane maintained that all dwarves have a secret name that they disclose only to others of the same race.   It is common for them to call others by this secret name when people of a different race are out of earshot.</source>
@@ -161,12 +171,17 @@ Czy chcesz go zastąpić?</translation>
         <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
         <translation>%1, wersja %2</translation>
     </message>
+    <message>
+        <source>The Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
+        <translation>Zespół programu Korvellin</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmConfigure</name>
     <message>
         <source>Configuration</source>
-        <translation>Konfiguracja</translation>
+        <translation>Konfiguracja programu Korvellin</translation>
     </message>
     <message>
         <source>  Options   </source>
@@ -191,7 +206,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>In order to see the secret name in Dethek, you must have the font installed on your computer.   This font is included with the standard distribution of this program</source>
-        <translation>Aby zobaczyć sekretne imię zapisane runami Dethek, musisz mieć zainstalowaną na komputerze czcionkę Dethek.   Czcionka ta jest dołączona do standardowej wersji programu.</translation>
+        <translation>Aby zobaczyć sekretne imię zapisane runami Dethek, musisz mieć zainstalowaną czcionkę Dethek.   Jest ona dołączona do standardowej wersji programu.</translation>
     </message>
 </context>
 <context>
@@ -218,7 +233,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Please confirm that you wish to exit the program</source>
-        <translation>Potwierdź, że chcesz zamknąć program</translation>
+        <translation>Potwierdź, że chcesz zakończyć program</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace korvellin::ui {
@@ -53,6 +54,15 @@ template <class Output> void reportFailure(const Output& output)
     }();
     if (error)
         showErrorMessageBox(error->message, error->reason);
+}
+
+// Our catalog's words for a text of Qt's own, or none where the catalog has no
+// translation: a language that only Qt's catalog knows keeps Qt's words, which in
+// English are these.
+std::optional<QString> ourWords(const char* english)
+{
+    QString words = TForm1::tr(english);
+    return words == QLatin1String(english) ? std::nullopt : std::optional(std::move(words));
 }
 
 QAction* addSeparator(QMenu* menu, const char* name)
@@ -307,6 +317,13 @@ QFileDialog& TForm1::saveDialog()
         SaveDialog1->setNameFilter(tr("Rich Text Files (*.rtf)"));
         SaveDialog1->setSizeGripEnabled(true);
         SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+        // Qt's catalog may say "save" otherwise than the menu entry does.
+        //: The title of the dialog that saves the sheet.
+        if (const auto title = ourWords(QT_TR_NOOP("Save As")))
+            SaveDialog1->setWindowTitle(*title);
+        //: That dialog's button that saves; & marks its access key.
+        if (const auto accept = ourWords(QT_TR_NOOP("&Save")))
+            SaveDialog1->setLabelText(QFileDialog::Accept, *accept);
     }
     return *SaveDialog1;
 }

@@ -27,10 +27,18 @@ QString authorAndVersion()
 {
     //: %1 is the author's name, %2 the program's version number.
     return TfrmAbout::tr("%1, version %2")
-        .arg(QStringLiteral(KORVELLIN_AUTHOR), QStringLiteral(KORVELLIN_VERSION));
+        .arg(TfrmAbout::authorShown(QStringLiteral(KORVELLIN_AUTHOR)),
+             QStringLiteral(KORVELLIN_VERSION));
 }
 
 } // namespace
+
+QString TfrmAbout::authorShown(const QString& configured)
+{
+    //: The author when the build names none, on a line of its own below "by".
+    const char* const byDefault = QT_TR_NOOP("The Korvellin developers");
+    return configured == QLatin1String(byDefault) ? tr(byDefault) : configured;
+}
 
 TfrmAbout::TfrmAbout(QWidget* parent)
     : DesignedDialog(tr("About the program"), {535, 316}, parent)

@@ -19,6 +19,10 @@ class TfrmAbout : public DesignedDialog {
 public:
     explicit TfrmAbout(QWidget* parent);
 
+    // The author as the dialog names them. The build's default names no one, so it
+    // is said in the user's language; an author the build names stays as given.
+    static QString authorShown(const QString& configured);
+
 private:
     void createTitleBlock();
     void createSecretNamesText();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -27,7 +28,7 @@ const QStringList Untranslated = {
     "Form1.windowTitle",
     "frmAbout/Label1.text",
     "frmAbout/Label2.text",
-    "frmAbout/Label4.text",             // the author
+    "frmAbout/Label4.text",             // the author, when the build names one
     "frmAbout/Label5.text",             // the contact address
     "frmConfirm/Image1.accessibleName", // the program's icon, named after the program
 };
@@ -225,6 +226,48 @@ private slots:
                                    question.button(QMessageBox::No)->text(),
                                    buttons.button(QDialogButtonBox::Cancel)->text()};
         QCOMPARE(shown, yesNoCancel);
+    }
+
+    // The save dialog says "save" as the menu entry that opens it does. Where the
+    // program has no catalog, Qt's own words stay: Qt's catalog has them in Russian,
+    // and in English they are Qt's texts as written.
+    void saveDialogSavesInTheMenusWords_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("German") << QByteArray("de") << true;
+        QTest::newRow("French") << QByteArray("fr") << true;
+        QTest::newRow("Spanish") << QByteArray("es") << true;
+        QTest::newRow("Polish") << QByteArray("pl") << true;
+        QTest::newRow("Russian") << QByteArray("ru") << false;
+        QTest::newRow("English") << QByteArray("en") << false;
+    }
+
+    void saveDialogSavesInTheMenusWords()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(bool, ours);
+        useLanguages(language);
+        WindowDriver driver;
+        QString title;
+        QString accept;
+        ModalAnswer read(answerTo<QFileDialog>([&](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            accept = dialog.labelText(QFileDialog::Accept);
+        }));
+        driver.trigger("Savenames1");
+        QVERIFY(read.dialogWasShown());
+        if (ours) {
+            const QString save = QString(accept).remove('&');
+            const QString entry = driver.find<QAction>("Savenames1")->text();
+            QVERIFY2(entry.contains(save, Qt::CaseInsensitive), qPrintable(save + " / " + entry));
+            QVERIFY2(title.contains(save, Qt::CaseInsensitive), qPrintable(save + " / " + title));
+        } else {
+            QFileDialog qts;
+            qts.setAcceptMode(QFileDialog::AcceptSave);
+            QCOMPARE(title, qts.windowTitle());
+            QCOMPARE(accept, qts.labelText(QFileDialog::Accept));
+        }
     }
 
 private:

@@ -69,6 +69,8 @@ private slots:
             "Please confirm that you wish to exit the program");
         row("confirmation warning", "Exit1", "Label3", "text", "Any unsaved data will be lost");
 
+        row("save dialog caption", "Savenames1", "SaveDialog1", "windowTitle", "Save As");
+
         row("about caption", "About1", "frmAbout", "windowTitle", "About the program");
         row("about title in runes", "About1", "Label1", "text", "Korvellin");
         row("about title", "About1", "Label2", "text", "(Korvellin)");
