@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -28,6 +29,9 @@ void checkPlacement(const QWidget& window)
         QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(described(frame)));
     if (frame.height() < area.height())
         QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(described(frame)));
+    // Where the screen has room for every window, none of them scrolls.
+    if (qEnvironmentVariableIsSet("KORVELLIN_TEST_ROOMY_SCREEN"))
+        QVERIFY2(!window.findChild<QScrollArea*>(), "scrolled on a screen with room for it all");
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (control->window() != &window)
             continue;
