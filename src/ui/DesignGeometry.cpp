@@ -100,16 +100,43 @@ double DesignGeometry::balancedWidthScale() const
     return high;
 }
 
-void DesignGeometry::apply(QWidget& window) const
+// The balanced stretch, made narrower where the room is, though never narrower
+// than the texts that do not wrap; and wider again, up to the room's width, where
+// the lines that narrowness adds would make the window taller than the room.
+double DesignGeometry::fittingWidthScale(QSize room) const
 {
-    const double across = balancedWidthScale();
+    // Slightly under the exact ratio, so that rounding up cannot exceed the room.
+    const double widest = (room.width() - 0.01) / clientSize_.width();
+    const double least = widthScale();
+    double across = std::max(least, std::min(balancedWidthScale(), widest));
+    const auto fitsDown = [&](double scale) {
+        return scaled(clientSize_.height(), heightScale(scale)) <= room.height();
+    };
+    if (across >= widest || fitsDown(across))
+        return across;
+    if (!fitsDown(widest))
+        return widest;
+    double high = widest;
+    for (int step = 0; step < 12; ++step) {
+        const double middle = (across + high) / 2;
+        if (fitsDown(middle))
+            high = middle;
+        else
+            across = middle;
+    }
+    return high;
+}
+
+QSize DesignGeometry::arrange(QSize room) const
+{
+    const double across = fittingWidthScale(room);
     const double down = heightScale(across);
     for (const Placement& placement : placements_) {
         const QRect& r = placement.rect;
         placement.widget->setGeometry(scaled(r.x(), across), scaled(r.y(), down),
                                       scaled(r.width(), across), scaled(r.height(), down));
     }
-    window.setFixedSize(scaled(clientSize_.width(), across), scaled(clientSize_.height(), down));
+    return {scaled(clientSize_.width(), across), scaled(clientSize_.height(), down)};
 }
 
 } // namespace korvellin::ui

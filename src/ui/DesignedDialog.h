@@ -2,12 +2,15 @@
 
 // What the program's dialogs share: a dialog border without title-bar buttons,
 // the desktop's font, controls at their design positions (stretched where the
-// desktop's fonts need more room), and a place in the middle of the screen.
+// desktop's fonts need more room), and a place in the middle of the screen. A
+// dialog whose texts need more room than the screen has scrolls inside it.
 
 #include "DesignGeometry.h"
 
 #include <QDialog>
 #include <QRect>
+
+class QScrollArea;
 
 namespace korvellin::ui {
 
@@ -33,7 +36,11 @@ protected:
     void finishDesign();
 
 private:
+    void arrangeForScreen();
+    QWidget& scrolledContent();
+
     DesignGeometry geometry_;
+    QScrollArea* scrollArea_ = nullptr;
     bool designFinished_ = false;
 };
 

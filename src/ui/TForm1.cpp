@@ -245,11 +245,14 @@ void TForm1::createDialogs()
     frmConfigure = new TfrmConfigure(this);
 }
 
+// The design's size where the screen has room for it, else as much as it has.
 void TForm1::placeOnScreen()
 {
-    resize(DesignSheetArea.width(),
-           menuBar()->sizeHint().height() + ToolBarHeight + DesignSheetArea.height());
-    centreOnScreen(*this);
+    korvellin::ui::placeOnScreen(*this, [this] {
+        resize(DesignSheetArea.width(),
+               menuBar()->sizeHint().height() + ToolBarHeight + DesignSheetArea.height());
+        centreOnScreen(*this);
+    });
 }
 
 void TForm1::adoptInsertionPoint(const RichTextSheet& sheet)

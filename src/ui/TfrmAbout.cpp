@@ -65,8 +65,10 @@ void TfrmAbout::createTitleBlock()
         place(centredLabel("Label2", QStringLiteral("(Korvellin)"), {}, this), {224, 32, 297, 17});
     //: Between the program's name and its author's, each on a line of its own.
     Label3 = place(centredLabel("Label3", tr("by"), {}, this), {224, 48, 297, 17});
+    // A long author's name takes two lines rather than widening the whole dialog.
     Label4 =
-        place(centredLabel("Label4", authorAndVersion(), {.points = 10}, this), {224, 64, 297, 17});
+        place(centredLabel("Label4", authorAndVersion(), {.points = 10, .wordWrap = true}, this),
+              {224, 64, 297, 17});
     Label5 = place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT),
                                 {.colour = TextColour::Warning}, this),
                    {224, 88, 297, 17});
