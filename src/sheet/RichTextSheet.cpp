@@ -46,12 +46,20 @@ TTextAttributes RichTextSheet::attributesOf(const QTextCharFormat& format) const
     return {face.toStdString(), points > 0 ? qRound(points) : fallback.pointSize()};
 }
 
+// The text is removed through a cursor, not with QTextDocument::clear(), which
+// would empty the undo history too: a clear can be undone.
 void RichTextSheet::clear()
 {
-    document_.clear();
+    QTextCursor cursor(&document_);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // The block left over keeps the formats of the sheet's first line; it gets an
+    // empty sheet's, and typing into it starts in the base format too.
+    cursor.setBlockFormat(QTextBlockFormat());
     insertion_ = charFormat(baseFormat());
-    // Typing into the emptied sheet starts in the base format too.
-    QTextCursor(&document_).setBlockCharFormat(insertion_);
+    cursor.setBlockCharFormat(insertion_);
+    cursor.endEditBlock();
 }
 
 void RichTextSheet::appendLine(std::string_view text)

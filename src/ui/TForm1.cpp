@@ -15,6 +15,7 @@
 #include "TfrmConfigure.h"
 #include "TfrmConfirm.h"
 #include "TypedFileName.h"
+#include "UndoStep.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -235,6 +236,8 @@ void TForm1::FormCreate()
     RichTextSheet sheet(*RichEdit1->document());
     sheet.clear();
     adoptInsertionPoint(sheet);
+    // A fresh sheet has nothing to undo.
+    RichEdit1->document()->clearUndoRedoStacks();
     random_.emplace(RandomSource::clockSeed());
 }
 
@@ -270,6 +273,8 @@ TForm1::~TForm1()
 void TForm1::Generatenames1Click()
 {
     RichTextSheet sheet(*RichEdit1->document());
+    // One Undo brings back the sheet the run replaced.
+    const UndoStep step(*RichEdit1->document());
     GenerationRun::run(sheet, frmConfigure->options(), *random_);
     adoptInsertionPoint(sheet);
 }
@@ -284,6 +289,7 @@ void TForm1::Clearnames1Click()
     if (!frmConfirm->confirm(TfrmConfirm::clearMessage()))
         return;
     RichTextSheet sheet(*RichEdit1->document());
+    const UndoStep step(*RichEdit1->document());
     sheet.clear();
     adoptInsertionPoint(sheet);
 }

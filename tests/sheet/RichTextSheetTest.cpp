@@ -1,5 +1,6 @@
 #include "RichTextSheet.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -58,6 +59,23 @@ TEST_F(RichTextSheetTest, TypingIntoAClearedSheetUsesTheBaseFormat)
     sheet.clear();
     QTextCursor(&document).insertText(QStringLiteral("new"));
     EXPECT_EQ(sheet.content(), (SheetContent{{{{"new", baseFormat()}}, baseFormat()}}));
+}
+
+// The line a clear leaves is the one the first line was; it keeps none of that
+// line's formats, as a fresh sheet has none.
+TEST_F(RichTextSheetTest, ClearLeavesTheFormatsOfAFreshSheet)
+{
+    QTextCursor cursor(&document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centred);
+    cursor.setBlockCharFormat(RichTextSheet::charFormat({"dethek", 16}));
+    insertAtEnd(QStringLiteral("old"), {"dethek", 16});
+    sheet.clear();
+    EXPECT_TRUE(document.isEmpty());
+    EXPECT_EQ(document.begin().blockFormat(), QTextBlockFormat());
+    EXPECT_EQ(document.begin().charFormat(), RichTextSheet::charFormat(baseFormat()));
+    EXPECT_EQ(sheet.insertionFormat(), baseFormat());
 }
 
 } // namespace

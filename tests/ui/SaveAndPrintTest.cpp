@@ -360,6 +360,30 @@ private slots:
         QVERIFY(QDir(folder_->path()).isEmpty());
     }
 
+    // Neither is an edit: one Undo afterwards still takes back the run.
+    void saveAndPrintLeaveTheUndoHistory()
+    {
+        WindowDriver driver;
+        QTest::keyClicks(&driver.sheet(), "hand-edited Thorin");
+        driver.click("SpeedButton1");
+        const int edits = driver.sheet().document()->availableUndoSteps();
+        {
+            ModalAnswer answer(chooseFile(folder_->filePath("names.rtf")));
+            driver.click("SpeedButton5");
+            QVERIFY(answer.dialogWasShown());
+        }
+        {
+            ModalAnswer answer(printToPdf(folder_->filePath("names.pdf"), QDialog::Accepted));
+            driver.click("SpeedButton4");
+            QVERIFY(answer.dialogWasShown());
+        }
+        QCOMPARE(filesIn(folder_->path()).size(), 2);
+        QCOMPARE(driver.sheet().document()->availableUndoSteps(), edits);
+        QVERIFY(!driver.sheet().document()->isRedoAvailable());
+        QTest::keySequence(&driver.sheet(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(driver.sheetLines(), QStringList{"hand-edited Thorin"});
+    }
+
 private:
     std::optional<QTemporaryDir> folder_;
 };
