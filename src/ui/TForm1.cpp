@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace korvellin::ui {
@@ -60,6 +61,16 @@ QAction* addSeparator(QMenu* menu, const char* name)
     QAction* separator = menu->addSeparator();
     separator->setObjectName(name);
     return separator;
+}
+
+// The entry a keyboard user starts from: the first that can be chosen.
+QAction* firstEntry(const QMenu& menu)
+{
+    const QList<QAction*> entries = menu.actions();
+    const auto found = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+        return !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
+    });
+    return found == entries.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -139,9 +150,14 @@ void TForm1::createMenu()
 
     // F10 opens the first menu, as in other desktop programs; with Alt, it is how
     // the keyboard reaches every command, since no entry has a shortcut of its own.
+    // Opened from the keyboard, a menu highlights its first entry, as Alt and Down
+    // would, so that Enter runs it.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenu, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(Fille1->menuAction()); });
+    connect(openMenu, &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(Fille1->menuAction());
+        if (Fille1->isVisible())
+            Fille1->setActiveAction(firstEntry(*Fille1));
+    });
 }
 
 QToolButton* TForm1::addToolButton(const char* name, const QString& hint)
