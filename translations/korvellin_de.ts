@@ -123,6 +123,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Name sheet</source>
         <translation>Namensblatt</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Eine Zeile in Dethek-Runen wiederholt den geheimen Namen darüber</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

@@ -123,6 +123,10 @@ Do you want to replace it?</source>
         <source>Name sheet</source>
         <translation>Hoja de nombres</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Una línea en runas Dethek repite el nombre secreto que la precede</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

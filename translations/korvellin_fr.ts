@@ -123,6 +123,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Name sheet</source>
         <translation>Feuille de noms</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Une ligne en runes Dethek répète le nom secret qui la précède</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

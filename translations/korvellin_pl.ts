@@ -123,6 +123,10 @@ Czy chcesz go zastąpić?</translation>
         <source>Name sheet</source>
         <translation>Arkusz imion</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Wiersz zapisany runami Dethek powtarza sekretne imię nad nim</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

@@ -14,6 +14,7 @@
 #include "TfrmAbout.h"
 #include "TfrmConfigure.h"
 #include "TfrmConfirm.h"
+#include "ToolBarRow.h"
 #include "TypedFileName.h"
 
 #include <QAction>
@@ -185,7 +186,7 @@ QToolButton* TForm1::addToolButton(const char* name, QAction* action)
 // window's design puts them.
 void TForm1::createToolBar()
 {
-    ToolBar1 = new QWidget(this);
+    ToolBar1 = new ToolBarRow(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setFixedHeight(ToolBarHeight);
     auto* layout = new QHBoxLayout(ToolBar1);
@@ -219,6 +220,9 @@ void TForm1::createSheet()
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setAccessibleName(tr("Name sheet"));
+    // A screen reader reads the runes' line as the Latin name it spells.
+    RichEdit1->setAccessibleDescription(
+        tr("A line in Dethek runes repeats the secret name above it"));
     // The only control of the window that takes the focus, so typing always goes
     // into the sheet, from the start and after every command.
     RichEdit1->setFocus();
