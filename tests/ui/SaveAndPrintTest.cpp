@@ -97,13 +97,16 @@ QStringList filesIn(const QString& folder)
     return files;
 }
 
-// What an independent reader finds in the PDF: every word, and the box it stands in.
+// What an independent reader finds in the PDF: every word, and the box it stands
+// in.
 QString wordsAndBoxesOf(const QString& pdf)
 {
     const auto text = korvellin::testing_support::runCommand(
         "pdftotext -bbox -enc UTF-8 " + korvellin::testing_support::shellQuoted(pdf.toStdString()) +
         " -");
-    return text.status == 0 ? QString::fromStdString(text.out) : QString();
+    // The head holds the file's creation time, which differs from print to print.
+    const QString page = text.status == 0 ? QString::fromStdString(text.out) : QString();
+    return page.mid(page.indexOf(QLatin1String("<body>")));
 }
 
 // Ctrl held and the wheel turned by parts of a step (a touchpad) or whole steps.
