@@ -133,6 +133,10 @@ Möchten Sie sie ersetzen?</translation>
         <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
         <translation>&amp;Speichern</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Eine Zeile in Dethek-Runen wiederholt den geheimen Namen darüber</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

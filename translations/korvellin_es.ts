@@ -133,6 +133,10 @@ Do you want to replace it?</source>
         <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
         <translation>&amp;Guardar</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Una línea en runas Dethek repite el nombre secreto que la precede</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

@@ -133,6 +133,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
         <translation>&amp;Enregistrer</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Une ligne en runes Dethek répète le nom secret qui la précède</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

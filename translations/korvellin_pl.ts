@@ -133,6 +133,10 @@ Czy chcesz go zastąpić?</translation>
         <extracomment>That dialog&apos;s button that saves; &amp; marks its access key.</extracomment>
         <translation>&amp;Zapisz</translation>
     </message>
+    <message>
+        <source>A line in Dethek runes repeats the secret name above it</source>
+        <translation>Wiersz zapisany runami Dethek powtarza sekretne imię nad nim</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::TfrmAbout</name>

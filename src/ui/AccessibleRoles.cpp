@@ -2,6 +2,7 @@
 
 #include "SvgPicture.h"
 #include "TfrmConfirm.h"
+#include "ToolBarRow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -20,6 +21,8 @@ QAccessibleInterface* roleOf(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
     if (className == QLatin1String(SvgPicture::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String(ToolBarRow::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::ToolBar);
     return nullptr;
 }
 

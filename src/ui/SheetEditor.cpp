@@ -5,11 +5,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -55,9 +57,8 @@ bool worthDeferring(const QMimeData& source, const QTextDocument& document)
 constexpr double TallestSheet = 0.95 * (1 << 25);
 
 // How tall the sheet grows by the text, line by line, wrapped at the page width.
-double heightOf(const QString& text, const QFont& font, double pageWidth)
+double heightOf(const QString& text, const QFontMetricsF& metrics, double pageWidth)
 {
-    const QFontMetricsF metrics(font);
     const double charsPerLine = std::max(1.0, pageWidth / metrics.averageCharWidth());
     double lines = 0;
     qsizetype start = 0;
@@ -81,11 +82,13 @@ std::optional<PasteRefusal> tooLongToPaste(const QString& text, const QTextEdit&
 {
     const QTextDocument& document = *editor.document();
     const double width = std::max(1.0, document.pageSize().width());
-    const QFont font = editor.currentCharFormat().font();
-    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    // Measured as the layout measures, for the zoomed view if it is zoomed.
+    const QFontMetricsF metrics(editor.currentCharFormat().font(),
+                                document.documentLayout()->paintDevice());
+    const double lineHeight = metrics.lineSpacing();
     const double height = std::max(document.documentLayout()->documentSize().height(),
                                    document.blockCount() * lineHeight) +
-                          heightOf(text, font, width);
+                          heightOf(text, metrics, width);
     if (height <= TallestSheet)
         return std::nullopt;
     return PasteRefusal{
@@ -96,11 +99,85 @@ std::optional<PasteRefusal> tooLongToPaste(const QString& text, const QTextEdit&
             .arg(std::llround(TallestSheet / lineHeight))};
 }
 
+constexpr int ZoomStep = 10; // per cent
+constexpr int SmallestZoom = 50;
+constexpr int LargestZoom = 300;
+constexpr int WheelStep = QWheelEvent::DefaultDeltasPerStep;
+
+// The zoom keys; the plus sign takes Shift on many keyboards, and Ctrl and +
+// zooms in there too.
+int zoomStepsOf(const QKeyEvent& event)
+{
+    const auto matches = [&](QKeySequence::StandardKey key) {
+        if (event.matches(key))
+            return true;
+        const QKeySequence unshifted(
+            QKeyCombination(event.modifiers() & ~Qt::ShiftModifier, Qt::Key(event.key())));
+        return event.modifiers().testFlag(Qt::ShiftModifier) &&
+               QKeySequence::keyBindings(key).contains(unshifted);
+    };
+    if (matches(QKeySequence::ZoomIn))
+        return 1;
+    if (matches(QKeySequence::ZoomOut))
+        return -1;
+    return 0;
+}
+
 } // namespace
 
 SheetEditor::SheetEditor(QWidget* parent)
     : QTextEdit(parent)
+    , zoomedScreen_(*viewport())
 {
+}
+
+// The document may outlive the editor; its layout must not keep the zoomed screen.
+SheetEditor::~SheetEditor()
+{
+    if (document()->documentLayout()->paintDevice() == &zoomedScreen_)
+        document()->documentLayout()->setPaintDevice(nullptr);
+}
+
+void SheetEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (const int steps = zoomStepsOf(*event)) {
+        zoomBy(steps);
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+// A touchpad turns the wheel in small parts of a step; they add up.
+void SheetEditor::wheelEvent(QWheelEvent* event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QTextEdit::wheelEvent(event);
+        return;
+    }
+    wheelTurn_ += event->angleDelta().y();
+    const int steps = wheelTurn_ / WheelStep;
+    wheelTurn_ -= steps * WheelStep;
+    zoomBy(steps);
+    event->accept();
+}
+
+// QTextEdit's own zoom would change the document's default font, which the saved
+// sheet and the printout read; here the layout is measured for a screen of another
+// resolution instead, which only the view uses. A zoom that would lay the sheet
+// out taller than Qt's layout can hold is refused.
+void SheetEditor::zoomBy(int steps)
+{
+    const int percent = std::clamp(zoomPercent_ + steps * ZoomStep, SmallestZoom, LargestZoom);
+    QAbstractTextDocumentLayout& layout = *document()->documentLayout();
+    if (percent == zoomPercent_ ||
+        layout.documentSize().height() * percent / zoomPercent_ > TallestSheet)
+        return;
+    zoomPercent_ = percent;
+    zoomedScreen_.setFactor(percent / 100.0);
+    layout.setPaintDevice(percent == 100 ? nullptr : &zoomedScreen_);
+    document()->markContentsDirty(0, document()->characterCount());
+    ensureCursorVisible();
 }
 
 bool SheetEditor::canInsertFromMimeData(const QMimeData* source) const

@@ -3,6 +3,10 @@
 // The editor that shows the name sheet. Plain text is pasted as plain text in the
 // insertion format, as typing would enter it, and a long paste is laid out once,
 // in steps, rather than in one pass that grows with the square of its lines.
+// Ctrl and the wheel, or the desktop's zoom keys, zoom the view for reading; the
+// document keeps its sizes, so what is saved and printed stays the same.
+
+#include "ZoomedScreen.h"
 
 #include <QTextEdit>
 
@@ -13,10 +17,21 @@ class SheetEditor : public QTextEdit {
 
 public:
     explicit SheetEditor(QWidget* parent = nullptr);
+    ~SheetEditor() override;
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void zoomBy(int steps);
+
+    // The document is laid out for this screen while the view is zoomed.
+    ZoomedScreen zoomedScreen_;
+    int zoomPercent_ = 100;
+    int wheelTurn_ = 0; // of the wheel with Ctrl held, towards the next step
 };
 
 } // namespace korvellin::ui

@@ -14,6 +14,7 @@
 #include "TfrmAbout.h"
 #include "TfrmConfigure.h"
 #include "TfrmConfirm.h"
+#include "ToolBarRow.h"
 #include "TypedFileName.h"
 #include "UndoStep.h"
 
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -71,6 +73,16 @@ QAction* addSeparator(QMenu* menu, const char* name)
     QAction* separator = menu->addSeparator();
     separator->setObjectName(name);
     return separator;
+}
+
+// The entry a keyboard user starts from: the first that can be chosen.
+QAction* firstEntry(const QMenu& menu)
+{
+    const QList<QAction*> entries = menu.actions();
+    const auto found = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+        return !entry->isSeparator() && entry->isVisible() && entry->isEnabled();
+    });
+    return found == entries.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -150,9 +162,14 @@ void TForm1::createMenu()
 
     // F10 opens the first menu, as in other desktop programs; with Alt, it is how
     // the keyboard reaches every command, since no entry has a shortcut of its own.
+    // Opened from the keyboard, a menu highlights its first entry, as Alt and Down
+    // would, so that Enter runs it.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenu, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(Fille1->menuAction()); });
+    connect(openMenu, &QShortcut::activated, this, [this] {
+        menuBar()->setActiveAction(Fille1->menuAction());
+        if (Fille1->isVisible())
+            Fille1->setActiveAction(firstEntry(*Fille1));
+    });
 }
 
 QToolButton* TForm1::addToolButton(const char* name, const QString& hint)
@@ -180,7 +197,7 @@ QToolButton* TForm1::addToolButton(const char* name, QAction* action)
 // window's design puts them.
 void TForm1::createToolBar()
 {
-    ToolBar1 = new QWidget(this);
+    ToolBar1 = new ToolBarRow(this);
     ToolBar1->setObjectName("ToolBar1");
     ToolBar1->setFixedHeight(ToolBarHeight);
     auto* layout = new QHBoxLayout(ToolBar1);
@@ -214,6 +231,9 @@ void TForm1::createSheet()
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setAccessibleName(tr("Name sheet"));
+    // A screen reader reads the runes' line as the Latin name it spells.
+    RichEdit1->setAccessibleDescription(
+        tr("A line in Dethek runes repeats the secret name above it"));
     // The only control of the window that takes the focus, so typing always goes
     // into the sheet, from the start and after every command.
     RichEdit1->setFocus();

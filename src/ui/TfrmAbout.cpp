@@ -75,6 +75,9 @@ void TfrmAbout::createTitleBlock()
     Label6 = place(centredLabel("Label6", firstPublished(),
                                 {.points = 10, .colour = TextColour::Link, .wordWrap = true}, this),
                    {224, 112, 297, 25});
+    // An unset address leaves a gap, not a label that a screen reader reads as empty.
+    for (QLabel* address : {Label5, Label6})
+        address->setHidden(address->text().isEmpty());
 }
 
 void TfrmAbout::createSecretNamesText()

@@ -142,24 +142,32 @@ private slots:
 
     void keyboardOpensTheFirstMenu_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::newRow("F10") << int(Qt::Key_F10);
-        QTest::newRow("Alt") << int(Qt::Key_Alt);
+        QTest::addColumn<QList<int>>("keys");
+        QTest::newRow("F10") << QList<int>{Qt::Key_F10};
+        QTest::newRow("Alt, Down") << QList<int>{Qt::Key_Alt, Qt::Key_Down};
     }
 
-    // Without shortcuts or access keys, this is how the keyboard reaches every command.
+    // Without shortcuts or access keys, this is how the keyboard reaches every
+    // command: the menu opens on its first entry, and Enter runs it.
     void keyboardOpensTheFirstMenu()
     {
-        QFETCH(int, key);
+        QFETCH(QList<int>, keys);
         WindowDriver driver;
         QVERIFY(QTest::qWaitForWindowActive(&driver.window()));
-        QTest::keyClick(driver.window().windowHandle(), Qt::Key(key));
         auto* fille = driver.find<QMenu>("Fille1");
-        QCOMPARE(driver.window().menuBar()->activeAction(), fille->menuAction());
-        if (!fille->isVisible())
-            QTest::keyClick(driver.window().menuBar(), Qt::Key_Down);
+        auto* generate = driver.find<QAction>("Generatenames1");
+        for (const int key : keys) {
+            QTest::keyClick(driver.window().windowHandle(), Qt::Key(key));
+            QCOMPARE(driver.window().menuBar()->activeAction(), fille->menuAction());
+        }
         QVERIFY(QTest::qWaitFor([&] { return fille->isVisible(); }));
-        QTest::keyClick(fille, Qt::Key_Escape);
+        QCOMPARE(fille->activeAction(), generate);
+
+        QSignalSpy triggered(generate, &QAction::triggered);
+        QTest::keyClick(fille, Qt::Key_Return);
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return !fille->isVisible(); }));
+        QCOMPARE(driver.sheetLines().size(), 10);
     }
 
     void menusHoldTheEntriesWithoutShortcutsOrAccessKeys_data()

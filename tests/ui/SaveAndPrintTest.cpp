@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <functional>
 #include <optional>
@@ -93,6 +95,40 @@ QStringList filesIn(const QString& folder)
     while (it.hasNext())
         files << QDir(folder).relativeFilePath(it.next());
     return files;
+}
+
+// What an independent reader finds in the PDF: every word, and the box it stands
+// in.
+QString wordsAndBoxesOf(const QString& pdf)
+{
+    const auto text = korvellin::testing_support::runCommand(
+        "pdftotext -bbox -enc UTF-8 " + korvellin::testing_support::shellQuoted(pdf.toStdString()) +
+        " -");
+    // The head holds the file's creation time, which differs from print to print.
+    const QString page = text.status == 0 ? QString::fromStdString(text.out) : QString();
+    return page.mid(page.indexOf(QLatin1String("<body>")));
+}
+
+// Ctrl held and the wheel turned by parts of a step (a touchpad) or whole steps.
+void turnWheelWithCtrl(QTextEdit& sheet, int steps, int partsPerStep)
+{
+    const QPoint middle = sheet.viewport()->rect().center();
+    for (int part = 0; part < std::abs(steps) * partsPerStep; ++part) {
+        const int delta = (steps > 0 ? 1 : -1) * QWheelEvent::DefaultDeltasPerStep / partsPerStep;
+        QWheelEvent turn(middle, sheet.viewport()->mapToGlobal(middle), {}, {0, delta},
+                         Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sheet.viewport(), &turn);
+    }
+}
+
+void pressZoomKeys(QTextEdit& sheet, int steps, const QKeySequence& zoomIn)
+{
+    for (int step = 0; step < std::abs(steps); ++step) {
+        if (steps > 0)
+            QTest::keySequence(&sheet, zoomIn);
+        else
+            QTest::keySequence(&sheet, QKeySequence::keyBindings(QKeySequence::ZoomOut).first());
+    }
 }
 
 void writeFile(const QString& path, const QByteArray& contents)
@@ -382,6 +418,64 @@ private slots:
         QVERIFY(!driver.sheet().document()->isRedoAvailable());
         QTest::keySequence(&driver.sheet(), QKeySequence(QKeySequence::Undo));
         QCOMPARE(driver.sheetLines(), QStringList{"hand-edited Thorin"});
+    }
+
+    void zoomChangesOnlyTheView_data()
+    {
+        const QKeySequence zoomIn = QKeySequence::keyBindings(QKeySequence::ZoomIn).first();
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("wheelParts"); // per step; 0 for the keys
+        QTest::addColumn<QKeySequence>("zoomIn");
+        QTest::newRow("zoom keys, in") << 3 << 0 << zoomIn;
+        QTest::newRow("zoom keys, out") << -3 << 0 << zoomIn;
+        QTest::newRow("Ctrl, Shift and plus") << 2 << 0 << QKeySequence("Ctrl+Shift++");
+        QTest::newRow("Ctrl and the wheel, in") << 4 << 1 << zoomIn;
+        QTest::newRow("Ctrl and the wheel, out") << -2 << 1 << zoomIn;
+        QTest::newRow("Ctrl and a touchpad") << 2 << 3 << zoomIn;
+        QTest::newRow("beyond the largest") << 30 << 0 << zoomIn;
+        QTest::newRow("beyond the smallest") << -30 << 1 << zoomIn;
+    }
+
+    // The view is zoomed by a tenth a step, from half to three times the size;
+    // the sheet saved and printed stays what it was, text, sizes and all, with
+    // text pasted from elsewhere that names no size of its own.
+    void zoomChangesOnlyTheView()
+    {
+        QFETCH(int, steps);
+        QFETCH(int, wheelParts);
+        QFETCH(QKeySequence, zoomIn);
+        WindowDriver driver;
+        driver.click("SpeedButton1");
+        QTextEdit& sheet = driver.sheet();
+        QTextCursor cursor = sheet.textCursor();
+        cursor.insertFragment(QTextDocumentFragment::fromHtml("<p>Pasted <b>from afar</b></p>"));
+        const auto saveAndPrint = [&](const QString& name) {
+            ModalAnswer save(chooseFile(folder_->filePath(name + ".rtf")));
+            driver.click("SpeedButton5");
+            ModalAnswer print(printToPdf(folder_->filePath(name + ".pdf"), QDialog::Accepted));
+            driver.click("SpeedButton4");
+            return std::pair{contentsOf(folder_->filePath(name + ".rtf")),
+                             wordsAndBoxesOf(folder_->filePath(name + ".pdf"))};
+        };
+        const auto before = saveAndPrint("before");
+        QVERIFY(before.first.startsWith("{\\rtf1"));
+        QVERIFY(before.second.contains("afar"));
+        const QTextCursor firstLine(sheet.document());
+        const int lineHeight = sheet.cursorRect(firstLine).height();
+
+        if (wheelParts > 0)
+            turnWheelWithCtrl(sheet, steps, wheelParts);
+        else
+            pressZoomKeys(sheet, steps, zoomIn);
+
+        const double zoom = std::clamp(1 + 0.1 * steps, 0.5, 3.0);
+        const double zoomed = sheet.cursorRect(firstLine).height();
+        QVERIFY2(
+            std::abs(zoomed / lineHeight - zoom) < 0.1,
+            qPrintable(QStringLiteral("%1 px high, %2 px unzoomed").arg(zoomed).arg(lineHeight)));
+        const auto after = saveAndPrint("after");
+        QCOMPARE(after.first, before.first);
+        QCOMPARE(after.second, before.second);
     }
 
 private:

@@ -1,5 +1,6 @@
-"""What a screen reader finds in the running program: every control named, the
-sheet named and giving its text, the confirmation dialog an alert carrying its
+"""What a screen reader finds in the running program: every control named, no
+label read out empty, the tool bar a tool bar, the sheet named, telling of its
+runes and giving its text, the confirmation dialog an alert carrying its
 question, the About picture described. Driven through AT-SPI actions only."""
 
 import subprocess
@@ -89,6 +90,10 @@ def check_names(root, where):
         if node.getRole() in CONTROL_ROLES:
             check(node.name.strip() != "",
                   f"{where}: a {node.getRoleName()} without a name")
+        # A hidden label is not read; one shown with nothing to say is read as empty.
+        if node.getRole() == pyatspi.ROLE_LABEL and node.getState().contains(
+                pyatspi.STATE_SHOWING):
+            check(node.name.strip() != "", f"{where}: a label with nothing to say")
         if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.description:
             check(node.description != node.name,
                   f"{where}: button {node.name!r} is described by its name again")
@@ -101,7 +106,14 @@ def main():
         main_window = wait_for(lambda: window(app, "Korvellin"), "the main window")
         check_names(main_window, "main window")
 
+        tool_bar = [node for node in descendants(main_window)
+                    if node.getRole() == pyatspi.ROLE_TOOL_BAR]
+        check(len(tool_bar) == 1 and "Generate names" in [child.name for child in tool_bar[0]],
+              f"the main window has {len(tool_bar)} tool bars, not one holding the buttons")
+
         sheet = by_name(main_window, pyatspi.ROLE_TEXT, "Name sheet")
+        check("Dethek runes" in sheet.description,
+              f"the sheet is described as {sheet.description!r}, without its runes")
         press(by_name(main_window, pyatspi.ROLE_PUSH_BUTTON, "Generate names"))
         text = sheet.queryText()
         lines = wait_for(lambda: (lambda t: t.splitlines() if t.strip() else None)(
