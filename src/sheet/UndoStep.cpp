@@ -1,6 +1,7 @@
 #include "UndoStep.h"
 
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace korvellin {
 
@@ -27,13 +28,28 @@ private:
     QTextCharFormat after_;
 };
 
+// The sheet as it is, in a document with no history. Dropping the history alone
+// is not enough: while undo is on, QTextDocument keeps all the text an edit ever
+// removed, history or not, and only clear() lets it go.
+void startAfresh(QTextDocument& document)
+{
+    const QTextDocumentFragment sheet(&document);
+    // The fragment leaves out the first line's paragraph mark, which the
+    // document keeps apart; it is carried over by hand.
+    const QTextCharFormat firstMark = QTextCursor(&document).blockCharFormat();
+    document.clear();
+    QTextCursor(&document).insertFragment(sheet);
+    QTextCursor(&document).setBlockCharFormat(firstMark);
+    document.clearUndoRedoStacks();
+}
+
 } // namespace
 
 UndoStep::UndoStep(QTextDocument& document)
     : cursor_(&document)
 {
     if (document.availableUndoSteps() >= MaxUndoEdits)
-        document.clearUndoRedoStacks();
+        startAfresh(document);
     cursor_.beginEditBlock();
     // A document without undo deletes the edit at once.
     if (document.isUndoRedoEnabled()) {

@@ -16,9 +16,10 @@ public:
     // QTextDocument keeps every step, and the text each one removed, for as long
     // as the document lives, and offers no limit. A step that begins with this
     // many edits behind it, as QTextDocument::availableUndoSteps() counts them,
-    // drops them all first: it can always be undone itself, and a sheet filled
-    // thousands of times keeps a bounded history. A run is 26 to 56 edits, a
-    // clear of a run's lines up to 36, so this holds the last 180 runs or more.
+    // starts from a copy of the sheet without them: it can always be undone
+    // itself, and a sheet filled thousands of times keeps its memory bounded. A
+    // run is 26 to 56 edits, a clear of a run's lines up to 36, so this holds
+    // the last 180 runs or more.
     static constexpr int MaxUndoEdits = 10000;
 
     explicit UndoStep(QTextDocument& document);
