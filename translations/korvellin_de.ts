@@ -34,6 +34,14 @@
         <translation>So viel Text fasst das Namensblatt nicht</translation>
     </message>
     <message>
+        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
+        <translation>Sein längster Absatz wäre %L1 Zeichen lang; ein Absatz fasst höchstens %L2.</translation>
+    </message>
+    <message>
+        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
+        <translation>Es sind %L1 KB formatierter Text; höchstens %L2 KB lassen sich auf einmal einfügen.</translation>
+    </message>
+    <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Damit wäre das Blatt etwa %L1 Zeilen lang; es fasst höchstens etwa %L2 Zeilen.</translation>
     </message>

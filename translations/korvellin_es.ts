@@ -34,6 +34,14 @@
         <translation>La hoja de nombres no admite tanto texto</translation>
     </message>
     <message>
+        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
+        <translation>Su párrafo más largo tendría %L1 caracteres, y en un párrafo caben como mucho %L2.</translation>
+    </message>
+    <message>
+        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
+        <translation>Son %L1 KB de texto con formato, y como mucho se pueden pegar %L2 KB de una vez.</translation>
+    </message>
+    <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Con este texto, la hoja tendría unas %L1 líneas, pero solo caben unas %L2.</translation>
     </message>

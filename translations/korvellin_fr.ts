@@ -34,6 +34,14 @@
         <translation>La feuille de noms ne peut pas contenir autant de texte</translation>
     </message>
     <message>
+        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
+        <translation>Son plus long paragraphe ferait %L1 caractères, et un paragraphe en contient au plus %L2.</translation>
+    </message>
+    <message>
+        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
+        <translation>Cela fait %L1 Ko de texte mis en forme, et on peut en coller au plus %L2 Ko à la fois.</translation>
+    </message>
+    <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Avec ce texte, la feuille compterait environ %L1 lignes, alors qu’elle ne peut en contenir qu’environ %L2.</translation>
     </message>

@@ -34,6 +34,14 @@
         <translation>Arkusz imion nie pomieści tyle tekstu</translation>
     </message>
     <message>
+        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
+        <translation>Jego najdłuższy akapit miałby %L1 znaków, a akapit mieści najwyżej %L2.</translation>
+    </message>
+    <message>
+        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
+        <translation>To %L1 KB sformatowanego tekstu, a naraz można wkleić najwyżej %L2 KB.</translation>
+    </message>
+    <message>
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Po dodaniu tego tekstu arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
     </message>

@@ -2,14 +2,17 @@
 
 #include "BusyCursor.h"
 #include "ErrorMessageBox.h"
+#include "LayoutEstimate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +48,9 @@ private:
 // Laying out the whole document again pays only when the paste is at least as
 // long as what is there already; a line pasted into a long sheet is laid out
 // alone, which is quick.
-bool worthDeferring(const QMimeData& source, const QTextDocument& document)
+bool worthDeferring(qsizetype pasted, const QTextDocument& document)
 {
-    return source.text().size() >= document.characterCount();
+    return pasted >= document.characterCount();
 }
 
 // Qt's text layout keeps positions as 26.6 fixed-point numbers: past 2^25 pixels
@@ -56,47 +59,78 @@ bool worthDeferring(const QMimeData& source, const QTextDocument& document)
 // there is refused instead.
 constexpr double TallestSheet = 0.95 * (1 << 25);
 
-// How tall the sheet grows by the text, line by line, wrapped at the page width.
-double heightOf(const QString& text, const QFontMetricsF& metrics, double pageWidth)
-{
-    const double charsPerLine = std::max(1.0, pageWidth / metrics.averageCharWidth());
-    double lines = 0;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
-        lines += std::max(1.0, std::ceil(static_cast<double>(end - start) / charsPerLine));
-        start = end + 1;
-    }
-    return lines * metrics.lineSpacing();
-}
+// Qt wraps a paragraph in a time that grows with the square of its longest run
+// without a break: 64 000 such characters take a second, and so does each
+// keystroke in them. At this length both stay well under a tenth of a second.
+constexpr qsizetype LongestParagraph = 16'384;
+
+// Qt reads formatted text at about 2.5 MB a second before anything of it can be
+// judged; larger formatted text is refused before it is read.
+constexpr qsizetype LargestHtml = 1'000'000; // characters
 
 struct PasteRefusal {
     QString message;
     QString reason;
 };
 
-// Nothing when the sheet can take the text; otherwise the program's message.
-std::optional<PasteRefusal> tooLongToPaste(const QString& text, const QTextEdit& editor)
+QString refusalMessage()
+{
+    return SheetEditor::tr("The sheet cannot hold that much text");
+}
+
+LayoutFrame frameOf(const QTextEdit& editor)
 {
     const QTextDocument& document = *editor.document();
-    const double width = std::max(1.0, document.pageSize().width());
+    return {document.documentLayout()->paintDevice(),
+            std::max(1.0, document.pageSize().width() - 2 * document.documentMargin())};
+}
+
+// What the sheet holds outside the text a paste replaces. A layout that has
+// reached the last block knows; otherwise it is estimated as the paste is.
+double heightOfSheet(const QTextEdit& editor, double lineHeight)
+{
+    const QTextDocument& document = *editor.document();
+    const QTextLayout* last = document.lastBlock().layout();
+    if (last != nullptr && last->lineCount() > 0)
+        return std::max(document.documentLayout()->documentSize().height(),
+                        document.blockCount() * lineHeight);
+    const QTextCursor cursor = editor.textCursor();
+    return bulkOf(document, frameOf(editor), cursor.selectionStart(), cursor.selectionEnd()).height;
+}
+
+// Nothing when the sheet can take the paste; otherwise the program's message.
+std::optional<PasteRefusal> tooCostly(const TextBulk& paste, const QTextEdit& editor)
+{
     // Measured as the layout measures, for the zoomed view if it is zoomed.
     const QFontMetricsF metrics(editor.currentCharFormat().font(),
-                                document.documentLayout()->paintDevice());
+                                editor.document()->documentLayout()->paintDevice());
     const double lineHeight = metrics.lineSpacing();
-    const double height = std::max(document.documentLayout()->documentSize().height(),
-                                   document.blockCount() * lineHeight) +
-                          heightOf(text, metrics, width);
+    // The paste's first paragraph joins the one it goes into.
+    const qsizetype longest = paste.longestParagraph + editor.textCursor().block().length() - 1;
+    if (longest > LongestParagraph)
+        return PasteRefusal{refusalMessage(),
+                            SheetEditor::tr("Its longest paragraph would be %L1 characters long, "
+                                            "and at most %L2 fit in one paragraph.")
+                                .arg(longest)
+                                .arg(LongestParagraph)};
+    const double height = heightOfSheet(editor, lineHeight) + paste.height;
     if (height <= TallestSheet)
         return std::nullopt;
     return PasteRefusal{
-        SheetEditor::tr("The sheet cannot hold that much text"),
+        refusalMessage(),
         SheetEditor::tr("With it, the sheet would be about %L1 lines long, and at most about %L2 "
                         "lines fit.")
             .arg(std::llround(height / lineHeight))
             .arg(std::llround(TallestSheet / lineHeight))};
+}
+
+std::optional<PasteRefusal> htmlTooLarge(qsizetype size)
+{
+    return PasteRefusal{refusalMessage(),
+                        SheetEditor::tr("It is %L1 KB of formatted text, and at most %L2 KB can "
+                                        "be pasted at once.")
+                            .arg((size + 999) / 1000)
+                            .arg(LargestHtml / 1000)};
 }
 
 constexpr int ZoomStep = 10; // per cent
@@ -186,22 +220,45 @@ bool SheetEditor::canInsertFromMimeData(const QMimeData* source) const
 }
 
 // Rich text (the sheet's own lines copied, with their faces) goes in as Qt pastes
-// it; plain text takes the insertion format, as typed text would.
+// it; plain text takes the insertion format, as typed text would. Either is judged
+// as it will go in, with its own fonts and margins, before it goes in.
 void SheetEditor::insertFromMimeData(const QMimeData* source)
 {
     std::optional<BusyCursor> busy(std::in_place);
-    if (const auto problem = tooLongToPaste(source->text(), *this)) {
+    const bool rich = source->hasHtml() && acceptRichText();
+    QTextDocumentFragment fragment;
+    qsizetype length = source->text().size();
+    std::optional<PasteRefusal> problem;
+    if (rich) {
+        const QString html = source->html();
+        if (html.size() > LargestHtml) {
+            problem = htmlTooLarge(html.size());
+        } else {
+            fragment = QTextDocumentFragment::fromHtml(html, document());
+            QTextDocument pasted;
+            pasted.setDefaultFont(document()->defaultFont());
+            pasted.setDocumentMargin(0);
+            QTextCursor(&pasted).insertFragment(fragment);
+            length = pasted.characterCount();
+            problem = tooCostly(bulkOf(pasted, frameOf(*this)), *this);
+        }
+    } else {
+        const QFont font = currentCharFormat().font();
+        problem = tooCostly(
+            bulkOf(source->text(), font, textCursor().blockFormat(), frameOf(*this)), *this);
+    }
+    if (problem) {
         busy.reset();
         showErrorMessageBox(problem->message, problem->reason);
         return;
     }
     {
         std::optional<DeferredLayout> deferred;
-        if (worthDeferring(*source, *document()))
+        if (worthDeferring(length, *document()))
             deferred.emplace(*document());
         QTextCursor cursor = textCursor();
-        if (source->hasHtml() && acceptRichText())
-            cursor.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+        if (rich)
+            cursor.insertFragment(fragment);
         else
             cursor.insertText(source->text(), currentCharFormat());
         setTextCursor(cursor);

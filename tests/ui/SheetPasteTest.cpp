@@ -162,6 +162,59 @@ private slots:
         QCOMPARE(driver.sheetLines(), generated);
     }
 
+    // A paste is judged as it would go in: with its own fonts and margins, on top
+    // of what the sheet holds. At 2000 pixels, 15 000 short lines pass Qt's 2^25.
+    void costlyPasteIsRefused_data()
+    {
+        const QString half =
+            QStringLiteral("<p style=\"font-size:2000px; margin:0\">x</p>").repeated(7500);
+        const QString halfText = QStringLiteral("x\n").repeated(7500);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a line within a paragraph's length")
+            << QStringLiteral("x").repeated(16'000) << QString() << 1 << false;
+        QTest::newRow("a line longer than a paragraph holds")
+            << QStringLiteral("x").repeated(20'000) << QString() << 1 << true;
+        QTest::newRow("all of it at once") << halfText + halfText << half + half << 1 << true;
+        QTest::newRow("all of it, formatted only") << QString() << half + half << 1 << true;
+        QTest::newRow("formatted text too large to read")
+            << "x" << QStringLiteral("<b>x</b>").repeated(200'000) << 1 << true;
+    }
+
+    void costlyPasteIsRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, html);
+        QFETCH(int, times);
+        QFETCH(bool, refused);
+        WindowDriver driver;
+        auto* data = new QMimeData;
+        if (!text.isEmpty())
+            data->setText(text);
+        if (!html.isEmpty())
+            data->setHtml(html);
+        QApplication::clipboard()->setMimeData(data);
+        for (int i = 1; i < times; ++i)
+            pasteWithKeyboard(driver.sheet());
+        const QString before = driver.sheet().toPlainText();
+        QStringList messages;
+        ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
+            messages.append(box.text());
+            pressKey(box, Qt::Key_Escape);
+        }));
+        pasteWithKeyboard(driver.sheet());
+
+        if (refused) {
+            QCOMPARE(messages, QStringList{QStringLiteral("The sheet cannot hold that much text")});
+            QCOMPARE(driver.sheet().toPlainText(), before);
+        } else {
+            QCOMPARE(messages, QStringList());
+            QVERIFY(driver.sheet().toPlainText().size() > before.size());
+        }
+    }
+
     // A long paste is laid out in steps after it went in: the sheet must get its
     // page width back and end up laid out to its last line.
     void longPasteEndsLaidOut()
