@@ -2,8 +2,8 @@
 # The companion's throughput in every line format, with and without secret names,
 # against the floor (bench/CompanionFloor.cpp: the same draws and the same bytes,
 # written by the plainest loop), 10 million entries to /dev/null each, all in one
-# run; then its peak memory for a small and a large count (it streams, so the two
-# should match).
+# run; the rtf sheet's speed; then peak memory for a small and a large count (it
+# streams, so the two should match).
 # Usage: bench/companion-throughput.sh [build folder]   (default build/default)
 set -euo pipefail
 build=${1:-build/default}
@@ -38,7 +38,12 @@ for secret in "" --secret; do
     done
 done
 echo "lowest ratio: ${lowest}x (goal: 0.80x or more)"
+# The rtf sheet has no floor to compare with: its speed alone.
+rtf_s=$(best_seconds "$names" --format rtf -n "$count" --seed 1 --secret --dethek)
+awk -v n="$rtf_s" -v c="$count" 'BEGIN { printf "rtf with secret names and Dethek: %.1f Mentry/s\n", c / n / 1e6 }'
 for n in 1000 10000000; do
     printf 'peak memory, %8d entries, text with secret names: %s KB\n' "$n" \
         "$( { /usr/bin/time -f %M "$names" -n "$n" --secret > /dev/null; } 2>&1 )"
+    printf 'peak memory, %8d entries, rtf with secret names and Dethek: %s KB\n' "$n" \
+        "$( { /usr/bin/time -f %M "$names" -n "$n" --format rtf --secret --dethek > /dev/null; } 2>&1 )"
 done

@@ -9,6 +9,7 @@
 #include "NameSpace.h"
 #include "OutputBuffer.h"
 #include "PlainSheet.h"
+#include "RtfStreamingSheet.h"
 #include "RtfWriter.h"
 #include "StreamingSheet.h"
 #include "UniqueEntries.h"
@@ -57,20 +58,32 @@ void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, Outp
     }
 }
 
-// The entries as a sheet, written as the program saves it.
-void writeRtfSheet(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)
+// The lines of one entry on a sheet in memory, or none without entries: every
+// entry asks for the same faces whatever its names, so these give the font
+// table, which the document needs before its first entry.
+SheetContent fontsProbe(const CompanionOptions& options)
 {
     PlainSheet sheet;
+    if (options.count > 0)
+        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation);
+    return sheet.content();
+}
+
+// The entries as a sheet, written as the program saves it while they are made.
+void writeRtfSheet(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)
+{
+    // A piece the output refused has already set the output's state, which the
+    // caller reports; the writer only stops early.
+    RtfDocumentWriter writer(RtfFontTable(fontsProbe(options)), [&out](std::string_view piece) {
+        out.write(piece);
+        return out.good();
+    });
+    RtfStreamingSheet sheet(writer);
     writeEntries(options, seeds, out,
                  [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
                      GenerationRun::appendEntry(sheet, entry, generation);
                  });
-    // A piece the output refused has already set the output's state, which the
-    // caller reports; the writer only stops early.
-    [[maybe_unused]] const bool written = writeRtf(sheet.content(), [&out](std::string_view piece) {
-        out.write(piece);
-        return out.good();
-    });
+    [[maybe_unused]] const bool written = writer.finish();
 }
 
 void writeFormat(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)

@@ -2,6 +2,8 @@
 
 #include "RtfText.h"
 
+#include <stdexcept>
+
 namespace korvellin {
 
 std::size_t RtfFontTable::FaceHash::operator()(std::string_view face) const
@@ -30,12 +32,20 @@ RtfFontTable::RtfFontTable(const SheetContent& content)
     }
 }
 
+int RtfFontTable::numberOf(std::string_view face) const
+{
+    const auto found = numbers_.find(face);
+    if (found == numbers_.end())
+        throw std::out_of_range("a face outside the document's font table");
+    return found->second;
+}
+
 void RtfFontTable::add(std::string_view face)
 {
     if (numbers_.contains(face))
         return;
-    const auto added = numbers_.emplace(std::string(face), static_cast<int>(faces_.size())).first;
-    faces_.push_back(added->first);
+    numbers_.emplace(std::string(face), static_cast<int>(faces_.size()));
+    faces_.emplace_back(face);
 }
 
 void RtfFontTable::write(std::string& out) const

@@ -17,8 +17,9 @@ class RtfFontTable {
 public:
     explicit RtfFontTable(const SheetContent& content);
 
-    // The number of a face the content uses.
-    int numberOf(std::string_view face) const { return numbers_.find(face)->second; }
+    // The number of a face in the table. A face outside it cannot be written
+    // with any number, so it is refused with std::out_of_range.
+    int numberOf(std::string_view face) const;
 
     // Appends the {\fonttbl ...} group.
     void write(std::string& out) const;
@@ -38,7 +39,7 @@ private:
     };
 
     std::unordered_map<std::string, int, FaceHash, FaceEqual> numbers_;
-    std::vector<std::string_view> faces_; // in number order, viewing the keys above
+    std::vector<std::string> faces_; // in number order
 };
 
 } // namespace korvellin

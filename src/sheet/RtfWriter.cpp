@@ -1,9 +1,9 @@
 #include "RtfWriter.h"
 
-#include "RtfFontTable.h"
 #include "RtfText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvellin {
 
@@ -19,82 +19,84 @@ int halfPoints(int points)
     return std::clamp(points, 1, 16383) * 2;
 }
 
-// Writes \f and \fs only when they change: character formatting in RTF carries
-// on across paragraphs until changed.
-class FormatState {
-public:
-    explicit FormatState(const RtfFontTable& fonts)
-        : fonts_(fonts)
-    {
-    }
+} // namespace
 
-    void switchTo(std::string& out, const TTextAttributes& format)
-    {
-        const int face = fonts_.numberOf(format.Name);
-        const int size = halfPoints(format.Size);
-        if (face == face_ && size == size_)
-            return;
-        face_ = face;
-        size_ = size;
-        out += "\\f";
-        out += std::to_string(face);
-        out += "\\fs";
-        out += std::to_string(size);
-        out += ' ';
-    }
-
-private:
-    const RtfFontTable& fonts_;
-    int face_ = -1;
-    int size_ = -1;
-};
-
-// Writes the document into pending. With a sink, each time pending holds a full
-// piece it goes to the sink and pending starts again; what is left at the end is
-// for the caller. False when the sink refused a piece.
-bool writeDocument(const SheetContent& content, std::string& pending, const RtfSink* sink)
+RtfDocumentWriter::RtfDocumentWriter(RtfFontTable fonts, RtfSink sink)
+    : fonts_(std::move(fonts))
+    , sink_(std::move(sink))
 {
-    const RtfFontTable fonts(content);
-    pending += "{\\rtf1\\ansi\\ansicpg1252\\deff0";
-    fonts.write(pending);
+    pending_.reserve(PieceSize * 2);
+    pending_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0";
+    fonts_.write(pending_);
     // The base format as the default paragraph style, so that a reader gives it to
     // text without a format of its own: the empty line after the last \par.
-    pending += "{\\stylesheet{\\f0\\fs";
-    pending += std::to_string(halfPoints(baseFormat().Size));
-    pending += " Normal;}}";
-    pending += "\n\\uc1\\pard\\plain\n";
-
-    FormatState format(fonts);
-    for (const SheetParagraph& paragraph : content) {
-        for (const SheetRun& run : paragraph.runs) {
-            format.switchTo(pending, run.format);
-            appendRtfText(pending, run.text);
-        }
-        format.switchTo(pending, paragraph.markFormat);
-        pending += "\\par\n";
-        if (sink && pending.size() >= PieceSize) {
-            if (!(*sink)(pending))
-                return false;
-            pending.clear();
-        }
-    }
-    pending += '}';
-    return true;
+    pending_ += "{\\stylesheet{\\f0\\fs";
+    pending_ += std::to_string(halfPoints(baseFormat().Size));
+    pending_ += " Normal;}}";
+    pending_ += "\n\\uc1\\pard\\plain\n";
 }
 
-} // namespace
+void RtfDocumentWriter::switchTo(const TTextAttributes& format)
+{
+    const int face = fonts_.numberOf(format.Name);
+    const int size = halfPoints(format.Size);
+    if (face == face_ && size == size_)
+        return;
+    face_ = face;
+    size_ = size;
+    pending_ += "\\f";
+    pending_ += std::to_string(face);
+    pending_ += "\\fs";
+    pending_ += std::to_string(size);
+    pending_ += ' ';
+}
+
+void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& format)
+{
+    switchTo(format);
+    appendRtfText(pending_, text);
+}
+
+bool RtfDocumentWriter::endParagraph(const TTextAttributes& markFormat)
+{
+    switchTo(markFormat);
+    pending_ += "\\par\n";
+    if (pending_.size() >= PieceSize) {
+        if (!refused_)
+            refused_ = !sink_(pending_);
+        pending_.clear();
+    }
+    return !refused_;
+}
+
+bool RtfDocumentWriter::finish()
+{
+    pending_ += '}';
+    if (!refused_)
+        refused_ = !sink_(pending_);
+    pending_.clear();
+    return !refused_;
+}
 
 bool writeRtf(const SheetContent& content, const RtfSink& sink)
 {
-    std::string pending;
-    pending.reserve(PieceSize * 2);
-    return writeDocument(content, pending, &sink) && sink(pending);
+    RtfDocumentWriter writer(RtfFontTable(content), sink);
+    for (const SheetParagraph& paragraph : content) {
+        for (const SheetRun& run : paragraph.runs)
+            writer.writeRun(run.text, run.format);
+        if (!writer.endParagraph(paragraph.markFormat))
+            return false;
+    }
+    return writer.finish();
 }
 
 std::string rtfDocument(const SheetContent& content)
 {
     std::string document;
-    writeDocument(content, document, nullptr);
+    [[maybe_unused]] const bool written = writeRtf(content, [&document](std::string_view piece) {
+        document += piece;
+        return true;
+    });
     return document;
 }
 

@@ -5,10 +5,13 @@
 // then every paragraph in order, each run with its
 // face and its size, and each paragraph mark with its own format so that an empty
 // line keeps its size. The text is escaped so that it reads back exactly and can
-// never be taken for RTF markup. Time and memory are linear in the content.
+// never be taken for RTF markup. Time and memory are linear in the content; a
+// document written paragraph by paragraph needs constant memory.
 
+#include "RtfFontTable.h"
 #include "SheetContent.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +20,37 @@ namespace korvellin {
 
 // Receives the document piece by piece, in order; returns false to stop writing.
 using RtfSink = std::function<bool(std::string_view piece)>;
+
+// A document written as its paragraphs are made, for a sheet that is never held
+// whole: only the font table must be known before the first paragraph. Whole
+// sheets are written through it too, so both give the same bytes.
+class RtfDocumentWriter {
+public:
+    // Writes the header, the font table and the style sheet.
+    RtfDocumentWriter(RtfFontTable fonts, RtfSink sink);
+
+    // A run of the paragraph being written; its face must be in the font table.
+    void writeRun(std::string_view text, const TTextAttributes& format);
+
+    // Ends the paragraph with its mark in markFormat. False once the sink has
+    // refused a piece: nothing more reaches it then.
+    bool endParagraph(const TTextAttributes& markFormat);
+
+    // Closes the document and hands the sink what is left.
+    [[nodiscard]] bool finish();
+
+private:
+    void switchTo(const TTextAttributes& format);
+
+    const RtfFontTable fonts_;
+    const RtfSink sink_;
+    std::string pending_;
+    bool refused_ = false;
+    // \f and \fs are written only when they change: character formatting in RTF
+    // carries on across paragraphs until changed.
+    int face_ = -1;
+    int size_ = -1;
+};
 
 // False when the sink refused a piece; nothing more was written after it.
 [[nodiscard]] bool writeRtf(const SheetContent& content, const RtfSink& sink);

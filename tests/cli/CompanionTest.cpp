@@ -1,5 +1,6 @@
 #include "Companion.h"
 
+#include "CompanionOptions.h"
 #include "EntrySeeds.h"
 #include "GenerationRun.h"
 #include "NameComposer.h"
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -437,37 +439,88 @@ TEST(Companion, AnyGenderDrawsEachEntrysGender)
     EXPECT_LT(female, 1100u);
 }
 
-// The same document the window would save with these entries on its sheet.
-TEST(Companion, RtfIsTheSheetOfTheEntriesAsTheProgramSavesIt)
-{
-    struct Case {
-        std::vector<std::string_view> arguments;
-        TGenerationOptions generation;
-        std::uint64_t count;
-    };
-    const std::vector<Case> cases{
-        {{}, {}, GenerationRun::EntriesPerRun},
-        {{"--female", "--secret", "-n", "1"}, {TGender::Female, true, false}, 1},
-        {{"--secret", "--dethek", "-n", "12"}, {TGender::Male, true, true}, 12},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string_view> arguments{"--seed", "11", "--format", "rtf"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        PlainSheet sheet;
-        const EntrySeeds seeds(11);
-        TNameEntry entry;
-        for (std::uint64_t i = 0; i < c.count; ++i) {
-            RandomSource random = seeds.source(i);
-            NameComposer(random).composeEntry(entry, c.generation);
-            GenerationRun::appendEntry(sheet, entry, c.generation);
-        }
+struct RtfCase {
+    const char* name;
+    std::uint64_t seed;
+    GenderChoice gender;
+    bool secret;
+    bool dethek;
+    std::uint64_t first;
+    std::optional<std::uint64_t> count; // none: the default count, one run's entries
+};
 
-        const Outcome outcome = runWith(arguments);
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_EQ(outcome.out, rtfDocument(sheet.content())) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(outcome.err, "");
-    }
+void PrintTo(const RtfCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+std::vector<std::string> argumentsOf(const RtfCase& c)
+{
+    constexpr const char* genders[] = {"male", "female", "any"};
+    std::vector<std::string> arguments{"--format", "rtf",
+                                       "--seed",   std::to_string(c.seed),
+                                       "--first",  std::to_string(c.first),
+                                       "--gender", genders[static_cast<int>(c.gender)]};
+    if (c.secret)
+        arguments.emplace_back("--secret");
+    if (c.dethek)
+        arguments.emplace_back("--dethek");
+    if (c.count) {
+        arguments.emplace_back("-n");
+        arguments.push_back(std::to_string(*c.count));
+    }
+    return arguments;
+}
+
+// The case's entries on a sheet held in memory, written as the window saves it.
+std::string savedSheetOf(const RtfCase& c)
+{
+    TGenerationOptions generation{
+        c.gender == GenderChoice::Female ? TGender::Female : TGender::Male, c.secret, c.dethek};
+    PlainSheet sheet;
+    const EntrySeeds seeds(c.seed);
+    TNameEntry entry;
+    const std::uint64_t count = c.count.value_or(GenerationRun::EntriesPerRun);
+    for (std::uint64_t i = c.first; i < c.first + count; ++i) {
+        RandomSource random = seeds.source(i);
+        if (c.gender == GenderChoice::Any)
+            generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
+        NameComposer(random).composeEntry(entry, generation);
+        GenerationRun::appendEntry(sheet, entry, generation);
+    }
+    return rtfDocument(sheet.content());
+}
+
+class CompanionRtf : public testing::TestWithParam<RtfCase> {};
+
+// The same document the window would save with these entries on its sheet.
+TEST_P(CompanionRtf, IsTheSheetOfTheEntriesAsTheProgramSavesIt)
+{
+    const std::vector<std::string> arguments = argumentsOf(GetParam());
+    const Outcome outcome = runWith({arguments.begin(), arguments.end()});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, savedSheetOf(GetParam()));
+    EXPECT_EQ(outcome.err, "");
+}
+
+using enum GenderChoice;
+
+// The many entries fill several output blocks, written while entries are still
+// being made.
+INSTANTIATE_TEST_SUITE_P(
+    Options, CompanionRtf,
+    testing::Values(RtfCase{"Default", 11, Male, false, false, 0, {}},
+                    RtfCase{"FemaleSecretOne", 11, Female, true, false, 0, 1},
+                    RtfCase{"SecretDethek", 11, Male, true, true, 0, 12},
+                    RtfCase{"NoEntries", 3, Male, false, false, 0, 0},
+                    RtfCase{"NoEntriesWithDethek", 3, Male, true, true, 0, 0},
+                    RtfCase{"OneDethekEntry", 4, Female, true, true, 0, 1},
+                    RtfCase{"ManyPlain", 5, Male, false, false, 0, 3000},
+                    RtfCase{"ManySecret", 6, Female, true, false, 0, 3000},
+                    RtfCase{"ManyAnyGenderDethek", 7, Any, true, true, 0, 3000},
+                    RtfCase{"FromALaterEntry", 8, Male, true, true, 123456, 40},
+                    RtfCase{"FromALaterEntryAnyGender", 9, Any, false, false, 9, 1}),
+    [](const testing::TestParamInfo<RtfCase>& row) { return row.param.name; });
 
 TEST(Companion, TheClockSeedVaries)
 {
@@ -492,26 +545,35 @@ TEST(Companion, LargeOutputArrivesIntactAcrossBlocks)
 }
 
 // A reader that stops early is not an error; a device that refuses the data is.
+// In every format: the rtf sheet as much as the line formats.
 TEST(Companion, ClosedPipeEndsQuietlyAndOtherWriteErrorsAreReported)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    close(pipeEnds[0]);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), &std::fclose);
-    const std::vector<std::string_view> many{"-n", "100000000"};
-    EXPECT_EQ(runCompanion(many, pipeEnds[1], err.get()), 0);
-    close(pipeEnds[1]);
-    std::fflush(err.get());
-    EXPECT_EQ(readAll(err.get()), "");
+    const std::vector<std::vector<std::string_view>> runs{
+        {"-n", "100000000"},
+        {"-n", "100000000", "--format", "jsonl"},
+        // Fewer: a sheet held whole before it is written would take 500 MB here.
+        {"-n", "1000000", "--format", "rtf", "--secret", "--dethek"},
+    };
+    for (const std::vector<std::string_view>& many : runs) {
+        SCOPED_TRACE(testing::PrintToString(many));
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        close(pipeEnds[0]);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), &std::fclose);
+        EXPECT_EQ(runCompanion(many, pipeEnds[1], err.get()), 0);
+        close(pipeEnds[1]);
+        std::fflush(err.get());
+        EXPECT_EQ(readAll(err.get()), "");
 
-    const int full = open("/dev/full", O_WRONLY);
-    ASSERT_GE(full, 0);
-    EXPECT_EQ(runCompanion(many, full, err.get()), 1);
-    close(full);
-    std::fflush(err.get());
-    EXPECT_EQ(readAll(err.get()),
-              "korvellin-names: cannot write the names: No space left on device\n");
+        const int full = open("/dev/full", O_WRONLY);
+        ASSERT_GE(full, 0);
+        EXPECT_EQ(runCompanion(many, full, err.get()), 1);
+        close(full);
+        std::fflush(err.get());
+        EXPECT_EQ(readAll(err.get()),
+                  "korvellin-names: cannot write the names: No space left on device\n");
+    }
 }
 
 TEST(Companion, HelpStaysWithinEightyColumns)

@@ -113,14 +113,25 @@ class Unique(unittest.TestCase):
 
 class Process(unittest.TestCase):
     def test_a_reader_that_stops_early_ends_the_run_quietly(self):
+        # The first line of each: an entry, or the start of the rtf document.
+        cases = [
+            ("text", [], r"^[A-Z][a-z]* [A-Z][a-z]+$"),
+            ("rtf", ["--format", "rtf", "--secret", "--dethek"],
+             r"^\{\\rtf1\\ansi\\ansicpg1252\\deff0\{\\fonttbl.*Normal;\}\}$"),
+        ]
         # subprocess starts the shell with SIGPIPE at its default, as a terminal does.
-        script = '"$0" -n 100000000 2>err | head -1; echo "${PIPESTATUS[0]}"; cat err'
-        with tempfile.TemporaryDirectory() as folder:
-            result = subprocess.run(["bash", "-c", script, NAMES], capture_output=True,
-                                    cwd=folder, timeout=60)
-        lines = result.stdout.decode().splitlines()
-        self.assertRegex(lines[0], r"^[A-Z][a-z]* [A-Z][a-z]+$")
-        self.assertEqual(lines[1:], ["0"])
+        # A run that does not stop would hold gigabytes before it wrote anything:
+        # the limit ends it early instead, and says so.
+        limit = "" if os.environ.get("KORVELLIN_SANITIZED") else "ulimit -v 200000; "
+        script = (limit + '"$0" -n 100000000 "$@" 2>err | head -1; echo "${PIPESTATUS[0]}"; '
+                  'cat err')
+        for name, arguments, first in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                result = subprocess.run(["bash", "-c", script, NAMES, *arguments],
+                                        capture_output=True, cwd=folder, timeout=60)
+                lines = result.stdout.decode().splitlines()
+                self.assertRegex(lines[0], first)
+                self.assertEqual(lines[1:], ["0"])
 
     # What a user meets: the companion's own large work under a memory limit far
     # above what it needs to start.
@@ -129,8 +140,6 @@ class Process(unittest.TestCase):
             self.skipTest("sanitizers reserve far more address space than any limit here")
         cases = [
             ("unique secret names", 60_000, ["--unique", "--secret", "-n", "1000000"]),
-            ("a large rtf sheet", 100_000, ["--format", "rtf", "--secret", "--dethek", "-n",
-                                           "1000000"]),
         ]
         for name, limit, arguments in cases:
             with self.subTest(name):
@@ -139,6 +148,21 @@ class Process(unittest.TestCase):
                      *arguments], capture_output=True, timeout=60)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertEqual(result.stderr, b"korvellin-names: out of memory\n")
+
+    # The rtf sheet is written as it is made: ten million entries, some 5 GB of
+    # document, within the same limit as a handful.
+    def test_a_large_rtf_sheet_needs_no_more_memory_than_a_small_one(self):
+        if os.environ.get("KORVELLIN_SANITIZED"):
+            self.skipTest("sanitizers reserve far more address space than any limit here")
+        arguments = ["--format", "rtf", "--secret", "--dethek", "-n", "10000000"]
+        # The closed document: the last entry's empty line, back in the base format.
+        end = b"\\f0\\fs24 \\par\n}"
+        script = f'ulimit -v 100000; set -o pipefail; "$0" "$@" | tail -c {len(end)}'
+        result = subprocess.run(["bash", "-c", script, NAMES, *arguments], capture_output=True,
+                                timeout=240)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        self.assertEqual(result.stdout, end)
 
     # However little memory there is, from too little for the loader (127) to
     # enough: the companion manages or says it ran out, and never aborts, even

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,59 @@ TEST(RtfWriter, SinkReceivesTheDocumentInPiecesAndCanStopIt)
 
     int calls = 0;
     EXPECT_FALSE(writeRtf(content, [&calls](std::string_view) { return ++calls, false; }));
+    EXPECT_EQ(calls, 1);
+}
+
+// The companion's way: a font table known from a first paragraph, then every
+// paragraph handed over as it is made, gives the bytes of the whole sheet.
+TEST(RtfDocumentWriter, WritingParagraphByParagraphGivesTheWholeSheetsDocument)
+{
+    SheetContent content = longSheet();
+    content.insert(content.begin() + 3, {{{"x", Dethek16}}, Dethek16});
+    content.push_back({{}, Dethek16});
+    std::optional<RtfFontTable> fonts;
+    {
+        // A table that outlives the content it was made from, and is copied.
+        const SheetContent first{{{{"a", Comic12}}, Dethek16}};
+        const RtfFontTable made(first);
+        fonts = made;
+    }
+    std::string written;
+    RtfDocumentWriter writer(*fonts, [&written](std::string_view piece) {
+        written += piece;
+        return true;
+    });
+    for (const SheetParagraph& paragraph : content) {
+        for (const SheetRun& run : paragraph.runs)
+            writer.writeRun(run.text, run.format);
+        EXPECT_TRUE(writer.endParagraph(paragraph.markFormat));
+    }
+    EXPECT_TRUE(writer.finish());
+    EXPECT_EQ(written, rtfDocument(content));
+}
+
+TEST(RtfDocumentWriter, RefusesAFaceOutsideItsFontTable)
+{
+    RtfDocumentWriter writer(RtfFontTable({}), [](std::string_view) { return true; });
+    EXPECT_THROW(writer.writeRun("x", Dethek16), std::out_of_range);
+    EXPECT_THROW(writer.endParagraph({"Courier", 12}), std::out_of_range);
+}
+
+// Nothing reaches a sink after it refused a piece, however much more is written.
+TEST(RtfDocumentWriter, StopsAtTheFirstRefusedPiece)
+{
+    int calls = 0;
+    RtfDocumentWriter writer(RtfFontTable({}), [&calls](std::string_view) {
+        ++calls;
+        return false;
+    });
+    bool accepted = true;
+    for (int i = 0; i < 20000; ++i) {
+        writer.writeRun("Balin Stonefist", Comic12);
+        accepted = writer.endParagraph(Comic12) && accepted;
+    }
+    EXPECT_FALSE(accepted);
+    EXPECT_FALSE(writer.finish());
     EXPECT_EQ(calls, 1);
 }
 
