@@ -201,16 +201,15 @@ QByteArray finalTarget(const QString& path)
 }
 
 // Gives the new file the old one's owner, group and permissions, as far as the
-// system allows: only root may give a file away, but its owner may give it any
-// group they are in. False when the owner or group could not be kept.
+// system allows: only root may give a file away, and a user only to a group they
+// are in. False when the owner or group could not be kept: the old file is then
+// written in place, which keeps both, so keeping the group alone is not tried.
 bool takeOver(int fd, const struct stat& old, const SaveSystemCalls& calls)
 {
     if (calls.fchown(fd, old.st_uid, old.st_gid) != 0)
-        calls.fchown(fd, uid_t(-1), old.st_gid);
+        return false;
     // After fchown, which may clear the set-group-ID bit.
-    ::fchmod(fd, old.st_mode & 07777);
-    struct stat now {};
-    return ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // Writes the finished new text into the old file itself, which keeps its owner,
