@@ -19,6 +19,18 @@
         <source>Printing failed</source>
         <translation>Der Druck ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The file is incomplete; what it held before is kept in %1</source>
+        <translation>Die Datei ist unvollständig; ihr bisheriger Inhalt ist in %1 erhalten</translation>
+    </message>
+    <message>
+        <source>Cannot save over %1, which is not an ordinary file</source>
+        <translation>%1 ist keine gewöhnliche Datei und wird nicht überschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot write to the folder %1</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

@@ -19,6 +19,18 @@
         <source>Printing failed</source>
         <translation>No se ha podido imprimir</translation>
     </message>
+    <message>
+        <source>The file is incomplete; what it held before is kept in %1</source>
+        <translation>El archivo está incompleto; lo que contenía antes se conserva en %1</translation>
+    </message>
+    <message>
+        <source>Cannot save over %1, which is not an ordinary file</source>
+        <translation>No se puede guardar sobre %1, que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot write to the folder %1</source>
+        <translation>No se puede escribir en la carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

@@ -19,6 +19,18 @@
         <source>Printing failed</source>
         <translation>L’impression a échoué</translation>
     </message>
+    <message>
+        <source>The file is incomplete; what it held before is kept in %1</source>
+        <translation>Le fichier est incomplet ; son contenu précédent est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot save over %1, which is not an ordinary file</source>
+        <translation>Impossible d’enregistrer sur %1, qui n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot write to the folder %1</source>
+        <translation>Impossible d’écrire dans le dossier %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

@@ -19,6 +19,18 @@
         <source>Printing failed</source>
         <translation>Drukowanie nie powiodło się</translation>
     </message>
+    <message>
+        <source>The file is incomplete; what it held before is kept in %1</source>
+        <translation>Plik jest niekompletny; jego poprzednia zawartość jest zachowana w %1</translation>
+    </message>
+    <message>
+        <source>Cannot save over %1, which is not an ordinary file</source>
+        <translation>Nie można zapisać w miejscu %1, które nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>Cannot write to the folder %1</source>
+        <translation>Nie można zapisywać w folderze %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

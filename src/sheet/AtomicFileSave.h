@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 class QIODevice;
 
@@ -22,15 +25,30 @@ struct SaveMessages {
     QString cannotWrite;
 };
 
-// Creates or replaces the file at path with what write puts out. The content goes
-// to a temporary file in the same folder, which is renamed over the target only
-// once every byte is known to be on the disk; so after a failure (a full disk, a
+// The system calls whose failures a save must tell apart but a real disk seldom
+// shows; tests put in their own.
+struct SaveSystemCalls {
+    int (*fsyncFile)(int fd) = ::fsync;
+    int (*fsyncFolder)(int fd) = ::fsync;
+    int (*fstat)(int fd, struct stat* status) = ::fstat;
+    int (*fchown)(int fd, uid_t owner, gid_t group) = ::fchown;
+};
+
+// Creates or replaces the file at path (a symbolic link's target) with what write
+// puts out. The content goes to a temporary file in the same folder, which is
+// renamed over the target only once every byte is known to be on the disk, with
+// the old file's owner, group and permissions; so after a failure (a full disk, a
 // name too long) an existing file is exactly as it was and no partial file is
 // left behind. Then the folder is synced, so that a power cut cannot undo the
-// rename; should that last step fail, the new file is whole but the save is
-// still reported. Errors carry the system's reason where it gave one.
-[[nodiscard]] std::optional<SheetError>
-saveFileAtomically(const QString& path, const DeviceWriter& write, const SaveMessages& messages);
+// rename. A file with other hard links, or whose owner or group the new file
+// cannot take, is written in place instead, from the finished temporary file,
+// with a copy of its old content to put back should that fail. Anything but a
+// plain file under the name is refused and left alone. Errors carry the
+// system's reason where it gave one.
+[[nodiscard]] std::optional<SheetError> saveFileAtomically(const QString& path,
+                                                           const DeviceWriter& write,
+                                                           const SaveMessages& messages,
+                                                           const SaveSystemCalls& calls = {});
 
 // The messages of the sheet's own save: "Cannot create file <path>" and
 // "Failed to Save Stream".

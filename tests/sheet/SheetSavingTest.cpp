@@ -11,12 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvellin {
 namespace {
@@ -161,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 AtTarget::Folder,
                                 {},
                                 "Cannot create file %1",
-                                "Filename refers to a directory"},
+                                "Is a directory"},
                     // The temporary file gets a name of its own; only the rename meets the limit.
                     FailureCase{"NameTooLong",
                                 LongName,
@@ -218,6 +227,392 @@ INSTANTIATE_TEST_SUITE_P(FullDisk, SheetSavingOnAFullDisk,
                          [](const testing::TestParamInfo<FullDiskCase>& row) {
                              return std::string(row.param.name);
                          });
+
+std::optional<SheetError> saveWith(const fs::path& target, const SheetContent& content,
+                                   const SaveSystemCalls& calls = {})
+{
+    return saveFileAtomically(
+        qPath(target), [&content](QIODevice& file) { return writeSheetAsRtf(content, file); },
+        rtfSaveMessages(qPath(target)), calls);
+}
+
+// Failures that a real disk seldom shows, put in through the save's system calls.
+// Each fake counts its calls, so that a row can fail the nth one only.
+int callsSoFar = 0;
+int failingCall = 1;
+int failingErrno = EIO;
+
+bool failsNow()
+{
+    if (++callsSoFar != failingCall)
+        return false;
+    errno = failingErrno;
+    return true;
+}
+
+int failingFsync(int fd)
+{
+    return failsNow() ? -1 : ::fsync(fd);
+}
+
+int statOneByteShort(int fd, struct stat* status)
+{
+    const int result = ::fstat(fd, status);
+    status->st_size -= 1;
+    return result;
+}
+
+int statOneByteLong(int fd, struct stat* status)
+{
+    const int result = ::fstat(fd, status);
+    status->st_size += 1;
+    return result;
+}
+
+// Only root may give a file away; everyone may keep their own.
+int chownAsAUser(int fd, uid_t owner, gid_t group)
+{
+    if (owner != uid_t(-1) && owner != ::geteuid()) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::fchown(fd, owner, group);
+}
+
+SaveSystemCalls failingFileSync()
+{
+    SaveSystemCalls calls;
+    calls.fsyncFile = failingFsync;
+    return calls;
+}
+
+struct InjectedCase {
+    const char* name;
+    SaveSystemCalls calls;
+    int failingCall;
+    int failingErrno;
+    const char* reason; // nullptr: the save succeeds
+    bool replaced;      // whether the file holds the new text afterwards
+};
+
+void PrintTo(const InjectedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+SaveSystemCalls withFolderSync(int (*fsyncFolder)(int))
+{
+    SaveSystemCalls calls;
+    calls.fsyncFolder = fsyncFolder;
+    return calls;
+}
+
+SaveSystemCalls withStat(int (*fstat)(int, struct stat*))
+{
+    SaveSystemCalls calls;
+    calls.fstat = fstat;
+    return calls;
+}
+
+class SheetSavingInjected : public testing::TestWithParam<InjectedCase> {};
+
+TEST_P(SheetSavingInjected, SaysWhatTheSystemSaidAndKeepsTheOldFileUntilTheNewIsWhole)
+{
+    const InjectedCase& c = GetParam();
+    callsSoFar = 0;
+    failingCall = c.failingCall;
+    failingErrno = c.failingErrno;
+    const TempFolder folder;
+    const fs::path target = folder / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    const SheetContent content = sheetOfLines(3);
+
+    const auto error = saveWith(target, content, c.calls);
+
+    if (c.reason)
+        EXPECT_EQ(error, (SheetError{"Failed to Save Stream", QString::fromLatin1(c.reason)}));
+    else
+        EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(snapshot(folder.path()),
+              (std::map<std::string, std::string>{
+                  {target.string(), c.replaced ? rtfDocument(content) : OldContent}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Injected, SheetSavingInjected,
+    testing::Values(
+        InjectedCase{"NewFileNotSynced", failingFileSync(), 1, EIO, "Input/output error", false},
+        InjectedCase{"NewFileShorterOnDisk", withStat(statOneByteShort), 0, 0, "", false},
+        InjectedCase{"NewFileLongerOnDisk", withStat(statOneByteLong), 0, 0, "", false},
+        // Some file systems cannot sync a folder at all; the file itself is synced.
+        InjectedCase{"FolderSyncUnsupported", withFolderSync(failingFsync), 1, EINVAL, nullptr,
+                     true},
+        InjectedCase{"FolderSyncNotSupported", withFolderSync(failingFsync), 1, ENOTSUP, nullptr,
+                     true},
+        InjectedCase{"FolderSyncFails", withFolderSync(failingFsync), 1, EIO, "Input/output error",
+                     true}),
+    [](const testing::TestParamInfo<InjectedCase>& row) { return std::string(row.param.name); });
+
+// Up to the usual limit of 255 bytes, which leaves no room for a helper name made
+// by adding to the target's.
+class SheetSavingLongName : public testing::TestWithParam<int> {};
+
+TEST_P(SheetSavingLongName, ReplacesAFileWhoseNameIsAsLongAsTheFolderAllows)
+{
+    const TempFolder folder;
+    const fs::path target = folder / (std::string(std::size_t(GetParam()) - 4, 'n') + ".rtf");
+    ASSERT_EQ(saveWith(target, sheetOfLines(1)), std::nullopt);
+    const SheetContent content = sheetOfLines(2);
+
+    EXPECT_EQ(saveWith(target, content), std::nullopt);
+    EXPECT_EQ(snapshot(folder.path()),
+              (std::map<std::string, std::string>{{target.string(), rtfDocument(content)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LongNames, SheetSavingLongName, testing::Values(200, 248, 251, 254, 255),
+                         [](const testing::TestParamInfo<int>& row) {
+                             return "Bytes" + std::to_string(row.param);
+                         });
+
+// What is under the name is not a file that a save may replace: it is left alone,
+// and never opened (a FIFO without a reader would block).
+struct NodeCase {
+    const char* name;
+    mode_t type;
+};
+
+void PrintTo(const NodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SheetSavingOverANode : public testing::TestWithParam<NodeCase> {};
+
+TEST_P(SheetSavingOverANode, RefusesAndLeavesTheNodeAsItWas)
+{
+    const NodeCase& c = GetParam();
+    const TempFolder folder;
+    const fs::path target = folder / "names.rtf";
+    // The numbers of the null device, as someone typing /dev/null would meet it.
+    if (::mknod(target.c_str(), c.type | 0666, c.type == S_IFIFO ? 0 : makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make the node: " << std::strerror(errno);
+    struct stat before {};
+    ::lstat(target.c_str(), &before);
+
+    EXPECT_EQ(
+        saveWith(target, sheetOfLines(3)),
+        (SheetError{"Cannot save over " + qPath(target) + ", which is not an ordinary file", {}}));
+    struct stat after {};
+    ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    // Counted, not read: reading the FIFO would block.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, SheetSavingOverANode,
+                         testing::Values(NodeCase{"Fifo", S_IFIFO},
+                                         NodeCase{"CharacterDevice", S_IFCHR}),
+                         [](const testing::TestParamInfo<NodeCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A user of the test's own, with no real account behind it.
+constexpr uid_t OtherUser = 12345;
+constexpr gid_t OtherGroup = 12345;
+
+// Runs a save as OtherUser in a child process and gives back what it reported.
+std::string saveAsOtherUser(const fs::path& target, const SheetContent& content)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(OtherGroup) != 0 || ::setuid(OtherUser) != 0)
+            ::_exit(2);
+        const auto error = saveWith(target, content);
+        const std::string said =
+            error ? (error->message + " / " + error->reason).toStdString() : "saved";
+        const bool sent = ::write(channel[1], said.data(), said.size()) == ssize_t(said.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, std::size_t(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+TEST(SheetSaving, NamesTheFolderWhenOnlyTheFolderCannotBeWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to save as another user";
+    const TempFolder folder;
+    fs::permissions(folder.path(), fs::perms(0755));
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(0755));
+    const fs::path target = shared / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    fs::permissions(target, fs::perms(0666));
+    const auto before = snapshot(folder.path());
+
+    EXPECT_EQ(saveAsOtherUser(target, sheetOfLines(3)),
+              "Cannot write to the folder " + shared.string() + " / Permission denied");
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
+// The old file's owner, group, permissions and other names stay with the new text.
+struct OwnerCase {
+    const char* name;
+    mode_t mode;
+    bool hardLink;
+    int (*fchown)(int, uid_t, gid_t);
+    bool inPlace;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SheetSavingOwner : public testing::TestWithParam<OwnerCase> {};
+
+TEST_P(SheetSavingOwner, KeepsOwnerGroupModeAndLinks)
+{
+    const OwnerCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give a file to another user";
+    const TempFolder folder;
+    const fs::path target = folder / "names.rtf";
+    const fs::path link = folder / "link.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    ASSERT_EQ(::chown(target.c_str(), OtherUser, OtherGroup), 0);
+    ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+    if (c.hardLink)
+        fs::create_hard_link(target, link);
+    struct stat before {};
+    ::stat(target.c_str(), &before);
+    SaveSystemCalls calls;
+    calls.fchown = c.fchown;
+    const SheetContent content = sheetOfLines(3);
+
+    EXPECT_EQ(saveWith(target, content, calls), std::nullopt);
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, OtherUser);
+    EXPECT_EQ(after.st_gid, OtherGroup);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+    std::map<std::string, std::string> expected{{target.string(), rtfDocument(content)}};
+    if (c.hardLink)
+        expected[link.string()] = rtfDocument(content);
+    EXPECT_EQ(snapshot(folder.path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, SheetSavingOwner,
+    testing::Values(OwnerCase{"AnotherUsersFile", 0640, false, ::fchown, false},
+                    OwnerCase{"SetGroupId", 02664, false, ::fchown, false},
+                    OwnerCase{"HardLinked", 0644, true, ::fchown, true},
+                    OwnerCase{"OwnerCannotBeGiven", 0640, false, chownAsAUser, true}),
+    [](const testing::TestParamInfo<OwnerCase>& row) { return std::string(row.param.name); });
+
+// Written in place, a failure part-way puts the old text back from its copy; only
+// when that fails too is the copy left, and named.
+struct InPlaceFailureCase {
+    const char* name;
+    int failingCall; // the new file's sync, the copy's, the old file's, the put back
+    int (*fsync)(int fd);
+    bool copyKept;
+};
+
+void PrintTo(const InPlaceFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+int failingFromThenOn(int fd)
+{
+    return ++callsSoFar >= failingCall ? (errno = EIO, -1) : ::fsync(fd);
+}
+
+class SheetSavingInPlace : public testing::TestWithParam<InPlaceFailureCase> {};
+
+TEST_P(SheetSavingInPlace, NeverLosesTheOldText)
+{
+    const InPlaceFailureCase& c = GetParam();
+    callsSoFar = 0;
+    failingCall = c.failingCall;
+    failingErrno = EIO;
+    const TempFolder folder;
+    const fs::path target = folder / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    fs::create_hard_link(target, folder / "link.rtf");
+    const auto before = snapshot(folder.path());
+    SaveSystemCalls calls;
+    calls.fsyncFile = c.fsync;
+
+    const auto error = saveWith(target, sheetOfLines(3), calls);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, "Failed to Save Stream");
+    auto after = snapshot(folder.path());
+    if (c.copyKept) {
+        ASSERT_EQ(after.size(), before.size() + 1);
+        const auto copy = std::find_if(after.begin(), after.end(), [&](const auto& entry) {
+            return !before.count(entry.first);
+        });
+        EXPECT_EQ(copy->second, OldContent);
+        EXPECT_EQ(error->reason, "The file is incomplete; what it held before is kept in " +
+                                     QString::fromStdString(copy->first));
+    } else {
+        EXPECT_EQ(error->reason, "Input/output error");
+        EXPECT_EQ(after, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlace, SheetSavingInPlace,
+    testing::Values(InPlaceFailureCase{"NewTextNotSynced", 1, failingFsync, false},
+                    InPlaceFailureCase{"CopyNotSynced", 2, failingFsync, false},
+                    InPlaceFailureCase{"OldFileNotSynced", 3, failingFsync, false},
+                    InPlaceFailureCase{"NothingCanBeSynced", 3, failingFromThenOn, true}),
+    [](const testing::TestParamInfo<InPlaceFailureCase>& row) {
+        return std::string(row.param.name);
+    });
+
+// A save killed part-way leaves its temporary file; the next save of the same
+// name removes it, and nothing else.
+TEST(SheetSaving, RemovesTheLeftoversOfItsOwnKilledSaves)
+{
+    const TempFolder folder;
+    const fs::path target = folder / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    std::ofstream(folder / ".korvellin-new-names.rtf-k1lled", std::ios::binary) << "half";
+    const std::map<std::string, std::string> kept{
+        {(folder / ".korvellin-new-other.rtf-k1lled").string(), "another name's"},
+        {(folder / ".korvellin-new-names.rtf-saving").string(), "a save going on"},
+        {(folder / ".korvellin-new-names.rtf-toolong").string(), "not one of ours"},
+        {(folder / "names.rtf-k1lled").string(), "the user's"}};
+    for (const auto& [path, text] : kept)
+        std::ofstream(path, std::ios::binary) << text;
+    const int saving = ::open((folder / ".korvellin-new-names.rtf-saving").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(saving, LOCK_EX), 0);
+    const SheetContent content = sheetOfLines(3);
+
+    EXPECT_EQ(saveWith(target, content), std::nullopt);
+    ::close(saving);
+    auto expected = kept;
+    expected[target.string()] = rtfDocument(content);
+    EXPECT_EQ(snapshot(folder.path()), expected);
+}
 
 } // namespace
 } // namespace korvellin
