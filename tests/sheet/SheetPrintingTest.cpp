@@ -264,6 +264,38 @@ TEST_F(SheetPrinting, PrintingInPartsGivesTheSamePagesAsAtOnce)
     }
 }
 
+// A paragraph that wraps may be cut by a page break; its lines on either page are
+// in the PDF's text only there, so that search, copying and screen readers find
+// each word once.
+TEST_F(SheetPrinting, WrappedParagraphsCutByPageBreaksHaveEachLineOnce)
+{
+    std::vector<std::string> expected;
+    for (int i = 0; i < 600; ++i) {
+        std::string paragraph;
+        // Two or three lines each, of two sizes, so that breaks fall inside them.
+        for (int word = 0; word < 12 + i % 3 * 6; ++word) {
+            expected.push_back("p" + std::to_string(i) + "w" + std::to_string(word) + "lorem");
+            paragraph += (word == 0 ? "" : " ") + expected.back();
+        }
+        appendLine(paragraph, {"Comic Sans MS", i % 4 == 0 ? 16 : 12});
+    }
+    ASSERT_EQ(printSheet(document, printer), std::nullopt);
+
+    const auto printed = pageLines();
+    std::size_t lines = 0;
+    std::vector<std::string> all;
+    for (const auto& page : printed) {
+        lines += page.size();
+        for (const std::string& line : page) {
+            std::istringstream words(line);
+            all.insert(all.end(), std::istream_iterator<std::string>(words), {});
+        }
+    }
+    EXPECT_GE(lines, 1500u);
+    EXPECT_GE(printed.size(), 20u);
+    EXPECT_EQ(all, expected);
+}
+
 TEST_F(SheetPrinting, EmptySheetPrintsOneBlankPage)
 {
     for (const qreal chunkHeight : {safePrintChunkHeight, 1.0}) {
