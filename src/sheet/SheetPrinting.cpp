@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -14,6 +15,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -246,6 +249,11 @@ bool printsToPdfFile(const QPrinter& printer)
 std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QPrinter& printer,
                                          qreal chunkHeight)
 {
+    // Only a file (or a new name) takes the PDF: opening a pipe would wait for a
+    // reader for ever, and a device would be replaced by the saved file.
+    const QFileInfo target(printer.outputFileName());
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return SheetError{printingFailed(), QString::fromLocal8Bit(std::strerror(ENOTSUP))};
     const auto writePdf = [&](QIODevice& device) {
         QPdfWriter writer(&device);
         writer.setPdfVersion(printer.pdfVersion());

@@ -20,12 +20,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace korvellin {
@@ -377,6 +380,35 @@ TEST_F(SheetPrinting, PrinterThatCannotStartIsReported)
     EXPECT_EQ(
         printSheet(document, printer),
         (SheetError{"Cannot start printing on the chosen printer", "No such file or directory"}));
+}
+
+// A target that is not a file (a pipe, a device, a link to one) is refused before
+// it is opened:
+// opening a pipe with no reader would wait for ever, and saving would put a
+// file in its place. The test keeps a reader on the pipe, so that a fault that
+// opens it fails here instead of waiting.
+TEST_F(SheetPrinting, TargetThatIsNotAFileIsRefusedUntouched)
+{
+    const std::string fifo = (folder / "sheet.pdf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    sheet.appendLine("Thorin Oakenshield");
+    const std::string link = (folder / "link.pdf").string();
+    std::filesystem::create_symlink(fifo, link);
+    // Never a device of the system's own: a fault would replace it.
+    for (const std::string& target : {fifo, link}) {
+        SCOPED_TRACE(target);
+        printer.setOutputFileName(QString::fromStdString(target));
+        EXPECT_EQ(printSheet(document, printer),
+                  (SheetError{"Printing failed", "Operation not supported"}));
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    struct stat after {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
 }
 
 // Printing to a PDF file is saving a file: a full disk leaves the PDF that was
