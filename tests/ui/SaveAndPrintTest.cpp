@@ -140,6 +140,27 @@ void writeFile(const QString& path, const QByteArray& contents)
     file.write(contents);
 }
 
+// The cursor shown while the print dialog is being built, taken when its first
+// part is added to it.
+class CursorWhileBuildingPrintDialog : public QObject {
+public:
+    CursorWhileBuildingPrintDialog() { QApplication::instance()->installEventFilter(this); }
+
+    std::optional<Qt::CursorShape> shape;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::ChildAdded && qobject_cast<QPrintDialog*>(watched)) {
+            seen = true;
+            if (const QCursor* cursor = QGuiApplication::overrideCursor())
+                shape = cursor->shape();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class SaveAndPrintTest : public QObject {
@@ -412,6 +433,23 @@ private slots:
             QDir(folder_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
             before);
         QCOMPARE(QFileInfo(path).isFile(), false);
+    }
+
+    // Asking the print system for its printers can take long: the wait cursor is
+    // shown while the dialog is built, and gone when it opens.
+    void printDialogIsBuiltUnderTheWaitCursor()
+    {
+        WindowDriver driver;
+        CursorWhileBuildingPrintDialog building;
+        std::optional<const QCursor*> whenShown;
+        ModalAnswer answer(answerTo<QPrintDialog>([&](QPrintDialog& dialog) {
+            whenShown = QGuiApplication::overrideCursor();
+            dialog.done(QDialog::Rejected);
+        }));
+        driver.click("SpeedButton4");
+        QVERIFY(building.seen);
+        QCOMPARE(building.shape, std::optional(Qt::WaitCursor));
+        QCOMPARE(whenShown, std::optional<const QCursor*>(nullptr));
     }
 
     void cancelledPrintPrintsNothing()
