@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -14,6 +15,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -121,6 +124,14 @@ Chunk layOutChunk(const QTextDocument& sheet, const QTextBlock& first, qreal lim
     return chunk;
 }
 
+// Where a paragraph's lines are placed in the part: their line positions are
+// relative to it.
+QPointF linesOrigin(const QTextDocument& document, const QTextBlock& block)
+{
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    return box.topLeft() - block.layout()->boundingRect().topLeft();
+}
+
 // Where each page begins in a laid-out part, the first being pageTop: where the
 // page that was begun before this part would begin in its coordinates (zero or
 // above the part). A page takes whole lines while they fit, and the next begins at
@@ -128,11 +139,9 @@ Chunk layOutChunk(const QTextDocument& sheet, const QTextBlock& first, qreal lim
 std::vector<qreal> pageStarts(const QTextDocument& document, qreal pageTop, qreal pageHeight)
 {
     std::vector<qreal> starts{pageTop};
-    const QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* lines = block.layout();
-        const QRectF box = layout->blockBoundingRect(block);
-        const qreal linesTop = box.top() - lines->boundingRect().top();
+        const qreal linesTop = linesOrigin(document, block).y();
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const qreal top = linesTop + line.y();
@@ -143,22 +152,36 @@ std::vector<qreal> pageStarts(const QTextDocument& document, qreal pageTop, qrea
     return starts;
 }
 
-// Draws the lines from start to end (the next page's start) at the top of the
-// page. The layout draws every line that touches its clip, and the next page's
-// first line begins exactly at end; the painter's clip would hide it but a PDF
-// would still hold its text. So the layout's clip stops a device pixel short of
-// either edge, which no line of the page's own is thin enough to miss.
+// Draws the lines that begin from start up to end (the next page's start) at the
+// top of the page. Line by line: the layout's own drawing also draws a line of a
+// paragraph above its clip, which the painter's clip hides but a PDF would still
+// hold as text, found twice by search, copying and screen readers.
 void paintPage(QPainter& painter, const QTextDocument& document, qreal start, qreal end)
 {
-    const QRectF page(0, start, document.textWidth(), end - start);
     painter.save();
     painter.translate(0, -start);
-    painter.setClipRect(page);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = page.adjusted(0, 1, 0, -1);
+    painter.setClipRect(QRectF(0, start, document.textWidth(), end - start));
     // The sheet never sets a colour: its text is the window text colour, black on paper.
-    context.palette.setColor(QPalette::Text, Qt::black);
-    document.documentLayout()->draw(&painter, context);
+    painter.setPen(Qt::black);
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        if (box.top() >= end)
+            break;
+        if (box.bottom() <= start)
+            continue;
+        if (const QBrush background = block.blockFormat().background();
+            background.style() != Qt::NoBrush)
+            painter.fillRect(box, background);
+        const QTextLayout* lines = block.layout();
+        const QPointF origin = linesOrigin(document, block);
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const qreal top = origin.y() + line.y();
+            if (top >= start && top < end)
+                line.draw(&painter, origin);
+        }
+    }
     painter.restore();
 }
 
@@ -226,6 +249,11 @@ bool printsToPdfFile(const QPrinter& printer)
 std::optional<SheetError> printToPdfFile(const QTextDocument& document, const QPrinter& printer,
                                          qreal chunkHeight)
 {
+    // Only a file (or a new name) takes the PDF: opening a pipe would wait for a
+    // reader for ever, and a device would be replaced by the saved file.
+    const QFileInfo target(printer.outputFileName());
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return SheetError{printingFailed(), QString::fromLocal8Bit(std::strerror(ENOTSUP))};
     const auto writePdf = [&](QIODevice& device) {
         QPdfWriter writer(&device);
         writer.setPdfVersion(printer.pdfVersion());

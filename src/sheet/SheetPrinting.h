@@ -29,7 +29,8 @@ inline constexpr qreal safePrintChunkHeight = 1 << 24;
 // paragraph is taller) does not change the pages.
 //
 // Printing to a PDF file is saved as a file is (see saveFileAtomically): a PDF
-// that was there stays as it was unless the new one is whole on the disk.
+// that was there stays as it was unless the new one is whole on the disk. A target
+// that is neither a file nor a new name (a pipe, a device) is refused unopened.
 // Errors: "Cannot start printing on the chosen printer" and "Printing failed",
 // with the system's reason where it gave one.
 [[nodiscard]] std::optional<SheetError> printSheet(const QTextDocument& document, QPrinter& printer,

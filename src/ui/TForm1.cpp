@@ -360,6 +360,8 @@ QFileDialog& TForm1::saveDialog()
 QPrintDialog& TForm1::printerSetupDialog()
 {
     if (!PrinterSetupDialog1) {
+        // Both ask the print system for its printers, which can take long.
+        const BusyCursor busy;
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         PrinterSetupDialog1 = new QPrintDialog(printer_.get(), this);
         PrinterSetupDialog1->setObjectName("PrinterSetupDialog1");

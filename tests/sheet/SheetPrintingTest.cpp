@@ -20,12 +20,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace korvellin {
@@ -264,6 +267,38 @@ TEST_F(SheetPrinting, PrintingInPartsGivesTheSamePagesAsAtOnce)
     }
 }
 
+// A paragraph that wraps may be cut by a page break; its lines on either page are
+// in the PDF's text only there, so that search, copying and screen readers find
+// each word once.
+TEST_F(SheetPrinting, WrappedParagraphsCutByPageBreaksHaveEachLineOnce)
+{
+    std::vector<std::string> expected;
+    for (int i = 0; i < 600; ++i) {
+        std::string paragraph;
+        // Two or three lines each, of two sizes, so that breaks fall inside them.
+        for (int word = 0; word < 12 + i % 3 * 6; ++word) {
+            expected.push_back("p" + std::to_string(i) + "w" + std::to_string(word) + "lorem");
+            paragraph += (word == 0 ? "" : " ") + expected.back();
+        }
+        appendLine(paragraph, {"Comic Sans MS", i % 4 == 0 ? 16 : 12});
+    }
+    ASSERT_EQ(printSheet(document, printer), std::nullopt);
+
+    const auto printed = pageLines();
+    std::size_t lines = 0;
+    std::vector<std::string> all;
+    for (const auto& page : printed) {
+        lines += page.size();
+        for (const std::string& line : page) {
+            std::istringstream words(line);
+            all.insert(all.end(), std::istream_iterator<std::string>(words), {});
+        }
+    }
+    EXPECT_GE(lines, 1500u);
+    EXPECT_GE(printed.size(), 20u);
+    EXPECT_EQ(all, expected);
+}
+
 TEST_F(SheetPrinting, EmptySheetPrintsOneBlankPage)
 {
     for (const qreal chunkHeight : {safePrintChunkHeight, 1.0}) {
@@ -345,6 +380,35 @@ TEST_F(SheetPrinting, PrinterThatCannotStartIsReported)
     EXPECT_EQ(
         printSheet(document, printer),
         (SheetError{"Cannot start printing on the chosen printer", "No such file or directory"}));
+}
+
+// A target that is not a file (a pipe, a device, a link to one) is refused before
+// it is opened:
+// opening a pipe with no reader would wait for ever, and saving would put a
+// file in its place. The test keeps a reader on the pipe, so that a fault that
+// opens it fails here instead of waiting.
+TEST_F(SheetPrinting, TargetThatIsNotAFileIsRefusedUntouched)
+{
+    const std::string fifo = (folder / "sheet.pdf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    sheet.appendLine("Thorin Oakenshield");
+    const std::string link = (folder / "link.pdf").string();
+    std::filesystem::create_symlink(fifo, link);
+    // Never a device of the system's own: a fault would replace it.
+    for (const std::string& target : {fifo, link}) {
+        SCOPED_TRACE(target);
+        printer.setOutputFileName(QString::fromStdString(target));
+        EXPECT_EQ(printSheet(document, printer),
+                  (SheetError{"Printing failed", "Operation not supported"}));
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    struct stat after {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
 }
 
 // Printing to a PDF file is saving a file: a full disk leaves the PDF that was

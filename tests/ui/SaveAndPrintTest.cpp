@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -137,6 +139,27 @@ void writeFile(const QString& path, const QByteArray& contents)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
 }
+
+// The cursor shown while the print dialog is being built, taken when its first
+// part is added to it.
+class CursorWhileBuildingPrintDialog : public QObject {
+public:
+    CursorWhileBuildingPrintDialog() { QApplication::instance()->installEventFilter(this); }
+
+    std::optional<Qt::CursorShape> shape;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::ChildAdded && qobject_cast<QPrintDialog*>(watched)) {
+            seen = true;
+            if (const QCursor* cursor = QGuiApplication::overrideCursor())
+                shape = cursor->shape();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -374,17 +397,59 @@ private slots:
         QCOMPARE(printed, expected);
     }
 
+    void failedPrintIsReported_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("pipe");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder")
+            << "missing/sheet.pdf" << false << "Cannot start printing on the chosen printer"
+            << "No such file or directory";
+        // The pipe is never opened: with no reader, that would wait for ever.
+        QTest::newRow("pipe") << "sheet.pdf" << true << "Printing failed"
+                              << "Operation not supported";
+    }
+
     void failedPrintIsReported()
     {
+        QFETCH(QString, target);
+        QFETCH(bool, pipe);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        const QString path = folder_->filePath(target);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const QStringList before =
+            QDir(folder_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         WindowDriver driver;
         MessageBoxes report(clickOk);
-        ModalAnswer answer(printToPdf(folder_->filePath("missing/sheet.pdf"), QDialog::Accepted));
+        ModalAnswer answer(printToPdf(path, QDialog::Accepted));
         driver.click("SpeedButton4");
         QCOMPARE(report.shown.size(), 1u);
-        QCOMPARE(report.shown.front().text,
-                 QStringLiteral("Cannot start printing on the chosen printer"));
-        QCOMPARE(report.shown.front().reason, QStringLiteral("No such file or directory"));
-        QVERIFY(QDir(folder_->path()).isEmpty());
+        QCOMPARE(report.shown.front().text, message);
+        QCOMPARE(report.shown.front().reason, reason);
+        QCOMPARE(
+            QDir(folder_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            before);
+        QCOMPARE(QFileInfo(path).isFile(), false);
+    }
+
+    // Asking the print system for its printers can take long: the wait cursor is
+    // shown while the dialog is built, and gone when it opens.
+    void printDialogIsBuiltUnderTheWaitCursor()
+    {
+        WindowDriver driver;
+        CursorWhileBuildingPrintDialog building;
+        std::optional<const QCursor*> whenShown;
+        ModalAnswer answer(answerTo<QPrintDialog>([&](QPrintDialog& dialog) {
+            whenShown = QGuiApplication::overrideCursor();
+            dialog.done(QDialog::Rejected);
+        }));
+        driver.click("SpeedButton4");
+        QVERIFY(building.seen);
+        QCOMPARE(building.shape, std::optional(Qt::WaitCursor));
+        QCOMPARE(whenShown, std::optional<const QCursor*>(nullptr));
     }
 
     void cancelledPrintPrintsNothing()
