@@ -40,6 +40,29 @@
 
 namespace {
 
+// Closes the sheet's error boxes as they open, every interval, keeping the text
+// of the last: a refused paste is told by one.
+class RefusalWatch {
+public:
+    explicit RefusalWatch(int intervalMs)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text_ = box->text();
+                box->reject();
+            }
+        });
+        timer_.start(intervalMs);
+    }
+
+    void stop() { timer_.stop(); }
+    const QString& text() const { return text_; }
+
+private:
+    QTimer timer_;
+    QString text_;
+};
+
 // Lines as a generation run writes them, repeated up to the size asked for.
 QString sheetText(qsizetype bytes)
 {
@@ -182,15 +205,7 @@ int timePaste(const QString& name)
                                                           clipboard->html.toUtf8().size())) /
                              1e6;
 
-    QString refusal;
-    QTimer errorBoxes;
-    QObject::connect(&errorBoxes, &QTimer::timeout, [&refusal] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            refusal = box->text();
-            box->reject();
-        }
-    });
-    errorBoxes.start(20);
+    const RefusalWatch refusal(20);
     QElapsedTimer timer;
     timer.start();
     sheet->paste(); // under the wait cursor throughout
@@ -206,10 +221,10 @@ int timePaste(const QString& name)
     std::printf(
         "%-24s %7.1f MB %9.3f s %8.3f s/MB  unbusy %7.3f s  %s\n", qPrintable(name), megabytes,
         seconds, seconds / std::max(megabytes, 1e-6), unbusy.seconds(),
-        refusal.isEmpty()
+        refusal.text().isEmpty()
             ? qPrintable(
                   QStringLiteral("accepted, %L1 paragraphs").arg(sheet->document()->blockCount()))
-            : qPrintable(QStringLiteral("refused: ") + refusal));
+            : qPrintable(QStringLiteral("refused: ") + refusal.text()));
     return 0;
 }
 
@@ -248,25 +263,17 @@ int main(int argc, char** argv)
     std::printf("%.1f MB %s\n", megabytes,
                 overSelection ? "over a selection" : "into an empty sheet");
 
-    QString refusal;
-    QTimer errorBoxes;
-    QObject::connect(&errorBoxes, &QTimer::timeout, [&refusal] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            refusal = box->text();
-            box->reject();
-        }
-    });
-    errorBoxes.start(50);
+    RefusalWatch refusal(50);
     report("paste", [&] {
         sheet->paste();
         settle();
     });
-    errorBoxes.stop();
+    refusal.stop();
 
     QTextDocument unshown;
     QTextDocument* saved = sheet->document();
-    if (!refusal.isEmpty()) {
-        std::printf("refused  %s\n", qPrintable(refusal));
+    if (!refusal.text().isEmpty()) {
+        std::printf("refused  %s\n", qPrintable(refusal.text()));
         korvellin::RichTextSheet(unshown).clear();
         QTextCursor(&unshown).insertText(
             text, korvellin::RichTextSheet::charFormat(korvellin::baseFormat()));
@@ -284,7 +291,7 @@ int main(int argc, char** argv)
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = folder + QStringLiteral("/large-sheet.pdf");
     printer.setOutputFileName(pdf);
-    if (refusal.isEmpty()) {
+    if (refusal.text().isEmpty()) {
         report("print", [&] {
             if (const auto error = korvellin::printSheet(*sheet->document(), printer))
                 std::fprintf(stderr, "print: %s\n", qPrintable(error->message));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NameSheet.h"
+#include "FormatKeepingSheet.h"
 #include "RtfWriter.h"
 
 namespace korvellin::cli {
@@ -10,7 +10,7 @@ namespace korvellin::cli {
 // none for an empty line, the mark in that format), so the companion's rtf
 // format is the document the program saves for the same lines, in constant
 // memory however many there are.
-class RtfStreamingSheet final : public NameSheet {
+class RtfStreamingSheet final : public FormatKeepingSheet {
 public:
     explicit RtfStreamingSheet(RtfDocumentWriter& writer)
         : writer_(writer)
@@ -18,23 +18,18 @@ public:
     }
 
     // What is written cannot be taken back: the stream only starts its format afresh.
-    void clear() override { insertion_ = baseFormat(); }
+    void clear() override { restartFormat(); }
 
     // A refused piece has stopped the writer; the output it went to says why.
     void appendLine(std::string_view text) override
     {
         if (!text.empty())
-            writer_.writeRun(text, insertion_);
-        writer_.endParagraph(insertion_);
+            writer_.writeRun(text, insertion());
+        writer_.endParagraph(insertion());
     }
-
-    TTextAttributes insertionFormat() const override { return insertion_; }
-    void setInsertionSize(int points) override { insertion_.Size = points; }
-    void setInsertionFace(std::string_view face) override { insertion_.Name = canonicalFace(face); }
 
 private:
     RtfDocumentWriter& writer_;
-    TTextAttributes insertion_ = baseFormat();
 };
 
 } // namespace korvellin::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NameSheet.h"
+#include "FormatKeepingSheet.h"
 #include "OutputBuffer.h"
 
 namespace korvellin::cli {
@@ -9,7 +9,7 @@ namespace korvellin::cli {
 // line per sheet line, so the companion's text format is whatever a generation
 // run writes into a sheet, at the speed of a plain copy. Formats are followed as
 // a sheet follows them, and leave no trace in the text.
-class StreamingSheet final : public NameSheet {
+class StreamingSheet final : public FormatKeepingSheet {
 public:
     explicit StreamingSheet(OutputBuffer& out)
         : out_(out)
@@ -17,7 +17,7 @@ public:
     }
 
     // What is written cannot be taken back: the stream only starts its format afresh.
-    void clear() override { insertion_ = baseFormat(); }
+    void clear() override { restartFormat(); }
 
     void appendLine(std::string_view text) override
     {
@@ -25,13 +25,8 @@ public:
         out_.put('\n');
     }
 
-    TTextAttributes insertionFormat() const override { return insertion_; }
-    void setInsertionSize(int points) override { insertion_.Size = points; }
-    void setInsertionFace(std::string_view face) override { insertion_.Name = canonicalFace(face); }
-
 private:
     OutputBuffer& out_;
-    TTextAttributes insertion_ = baseFormat();
 };
 
 } // namespace korvellin::cli

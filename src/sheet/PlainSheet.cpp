@@ -5,15 +5,15 @@ namespace korvellin {
 void PlainSheet::clear()
 {
     paragraphs_.clear();
-    insertion_ = baseFormat();
+    restartFormat();
 }
 
 void PlainSheet::appendLine(std::string_view text)
 {
     SheetParagraph& line = paragraphs_.emplace_back();
     if (!text.empty())
-        line.runs.push_back({std::string(text), insertion_});
-    line.markFormat = insertion_;
+        line.runs.push_back({std::string(text), insertion()});
+    line.markFormat = insertion();
 }
 
 } // namespace korvellin

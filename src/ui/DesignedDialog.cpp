@@ -54,10 +54,9 @@ QWidget& DesignedDialog::scrolledContent()
     auto* content = new QWidget;
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         // Moving a control hides it; only one hidden on purpose stays hidden.
-        const bool hidden =
-            control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        const bool shown = control->isVisibleTo(this);
         control->setParent(content);
-        control->setHidden(hidden);
+        control->setVisible(shown);
     }
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -36,6 +37,10 @@ void checkPlacement(const QWidget& window)
         if (control->window() != &window)
             continue;
         QVERIFY2(clippedText(*control).isEmpty(), qPrintable(clippedText(*control)));
+        // A label with nothing to say stays hidden, scrolled or not.
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->isVisible())
+            QVERIFY2(!label->text().isEmpty() || !label->pixmap().isNull(),
+                     qPrintable(label->objectName() + QStringLiteral(" is shown empty")));
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "NameSheet.h"
+
+namespace korvellin {
+
+// A sheet without a text cursor of its own keeps the insertion format here: the
+// base format until it is asked for another, and again after each clear. The
+// sheet in memory and the companion's streams share it, so they follow formats
+// exactly alike.
+class FormatKeepingSheet : public NameSheet {
+public:
+    TTextAttributes insertionFormat() const final { return insertion_; }
+    void setInsertionSize(int points) final { insertion_.Size = points; }
+    void setInsertionFace(std::string_view face) final { insertion_.Name = canonicalFace(face); }
+
+protected:
+    const TTextAttributes& insertion() const { return insertion_; }
+    void restartFormat() { insertion_ = baseFormat(); }
+
+private:
+    TTextAttributes insertion_ = baseFormat();
+};
+
+} // namespace korvellin
