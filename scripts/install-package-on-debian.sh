@@ -21,43 +21,66 @@ root="$tree/build/debian-$suite-install"
 "$tree/scripts/make-debian-chroot.sh" "$suite" "$root"
 cp "$package" "$root/root/"
 
-# What runs inside: the install as a user would make it, then a look at the window.
-cat >"$root/root/check.sh" <<'CHECK'
+# The install, as a user would make it, with the archive in reach.
+cat >"$root/root/install.sh" <<'INSTALL'
 set -euo pipefail
-package=$1
 apt-get -q update >/dev/null
-apt-get -q install -y "/root/$package" >/root/install.log || { tail -20 /root/install.log; exit 1; }
+apt-get -q install -y "/root/$1" >/root/install.log || { tail -20 /root/install.log; exit 1; }
 # Only what looks at the window, none of it a Qt package.
 apt-get -q install -y --no-install-recommends xvfb x11-utils imagemagick >>/root/install.log
-Xvfb :7 -screen 0 1024x768x24 -nolisten tcp &
-until xdpyinfo -display :7 >/dev/null 2>&1; do sleep 0.1; done
-DISPLAY=:7 XDG_RUNTIME_DIR=/tmp korvellin &
+INSTALL
+
+# The look at the window. It runs in a network namespace of its own: X clients
+# try the abstract socket of a display first, and that name is shared by every
+# chroot on the machine, so a display of the same number elsewhere would take
+# our program's connection.
+cat >"$root/root/look.sh" <<'LOOK'
+set -euo pipefail
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+[ -s /tmp/display ] || { cat /tmp/xvfb.log; echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 /tmp/display)
+XDG_RUNTIME_DIR=/tmp QT_DEBUG_PLUGINS=1 korvellin 2>/tmp/korvellin.log &
 for _ in $(seq 100); do
-    xwininfo -display :7 -name Korvellin >/dev/null 2>&1 && break
+    xwininfo -name Korvellin >/dev/null 2>&1 && break
     sleep 0.1
 done
+xwininfo -name Korvellin >/dev/null 2>&1 || {
+    tail -30 /tmp/korvellin.log
+    echo "FAIL: the installed program showed no window"
+    exit 1
+}
 sleep 2
-read -r x y width < <(xwininfo -display :7 -name Korvellin |
+read -r x y width < <(xwininfo -name Korvellin |
     awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
          /Width:/ { w = $2 } END { print x, y, w }')
 # The menu bar and the tool bar below it.
-import -display :7 -window root -crop "${width}x70+${x}+${y}" /root/toolbar.png
+import -window root -crop "${width}x70+${x}+${y}" /root/toolbar.png
 # Text and blank buttons are drawn in greys; the pictures bring colour.
 coloured=$(convert /root/toolbar.png -colorspace HSL -channel G -separate -threshold 30% \
     -format '%[fx:int(mean*w*h)]' info:)
 echo "$coloured coloured pixels in the menu and tool bar"
 [ "$coloured" -gt 200 ] || { echo "FAIL: the installed program's tool bar shows no pictures"; exit 1; }
 echo "ok: the installed program shows its tool bar pictures"
-CHECK
+LOOK
 
 echo "=== installing $(basename "$package") on Debian $suite ($(cat "$root/etc/debian_version"))"
-unshare --mount --pid --fork --kill-child --propagation private \
-    bash -euo pipefail -c '
-        root=$1
-        mount -t proc proc "$root/proc"
-        mount --rbind /dev "$root/dev"
-        mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-        exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-            LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive bash /root/check.sh "$2"
-    ' bash "$root" "$(basename "$package")"
+# in_chroot [UNSHARE_OPTION...] -- SCRIPT [ARG...]
+in_chroot() {
+    local options=()
+    while [ "$1" != -- ]; do options+=("$1"); shift; done
+    shift
+    unshare "${options[@]}" --mount --pid --fork --kill-child --propagation private \
+        bash -euo pipefail -c '
+            root=$1
+            shift
+            mount -t proc proc "$root/proc"
+            mount --rbind /dev "$root/dev"
+            mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+            exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+                LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive bash "$@"
+        ' bash "$root" "$@"
+}
+in_chroot -- /root/install.sh "$(basename "$package")"
+in_chroot --net -- /root/look.sh
 cp "$root/root/toolbar.png" "$tree/build/debian-$suite-toolbar.png"
