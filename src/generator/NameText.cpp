@@ -1,12 +1,12 @@
 #include "NameText.h"
 
-#include <stdexcept>
-
 namespace korvellin {
 
-void NameText::refuseAppend()
+// Out of line, so that the append the composer makes millions of times stays
+// small enough to be inlined.
+void NameText::grow()
 {
-    throw std::length_error("a name text is full");
+    storage_.resize(2 * storage_.size());
 }
 
 } // namespace korvellin

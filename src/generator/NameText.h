@@ -1,83 +1,73 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "Tables.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace korvellin {
 
-// One table entry, zero-padded to a fixed width so that appending it is a single
-// fixed-size copy rather than a call that has to look at its length first.
-struct TableText {
-    static constexpr std::size_t Width = 8;
-
-    char text[Width] = {};
-    std::uint8_t size = 0;
-};
-
-template <IndexSource Random> class NameComposer;
-
-// A text of an entry, held inline: no entry ever allocates, however many are made.
-// An append that would not fit (one operation called far more often than any
-// pattern calls it) is refused with an exception rather than written past the end.
+// A text of an entry, made of table words. A copy of a fixed size is much
+// cheaper than one whose length varies, so the storage always holds Room bytes
+// behind the text: an append copies a word's whole slot, and a writer may copy
+// Room bytes from data() at once, the whole text when it is no longer than that.
 class NameText {
 public:
-    static constexpr std::size_t Capacity = 32;
+    static constexpr std::size_t Room = 32;
 
     void clear() { size_ = 0; }
 
-    void append(const TableText& part)
+    void append(const tables::Word& word)
     {
-        if (size_ > Capacity - TableText::Width) [[unlikely]]
-            refuseAppend();
-        appendProven(part);
+        if (storage_.size() - size_ < Room + tables::Word::Width) [[unlikely]]
+            grow();
+        std::memcpy(storage_.data() + size_, word.text, tables::Word::Width);
+        size_ += word.size;
     }
 
-    // Always Capacity bytes readable, whatever the size.
-    const char* data() const { return text_; }
+    // size() + Room bytes readable.
+    const char* data() const { return storage_.data(); }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    std::string_view view() const { return {text_, size_}; }
-    operator std::string_view() const { return view(); }
+    std::string_view view() const { return {storage_.data(), size_}; }
+    operator std::string_view() const { return view(); } // NOLINT(google-explicit-constructor)
 
 private:
-    // The composer's whole sequences, from an empty text, are proven at compile
-    // time to fit; only they skip the check.
-    template <IndexSource Random> friend class NameComposer;
-    void appendProven(const TableText& part)
-    {
-        std::memcpy(text_ + size_, part.text, TableText::Width);
-        size_ += part.size;
-    }
+    void grow();
 
-    [[noreturn]] static void refuseAppend();
-
-    char text_[Capacity];
+    std::string storage_ = std::string(2 * Room, '\0'); // the text, then the room
     std::size_t size_ = 0;
 };
 
-// Two texts one after the other, held inline like them: the everyday name is
-// the given name followed by the family name, and making it never allocates.
+// Two texts one after the other, as the everyday name is the given name followed
+// by the family name. Texts within their room are joined by two fixed-size
+// copies into the value itself; longer ones, which no entry of the composer's
+// makes, are joined on the heap.
 class JoinedNameText {
 public:
     JoinedNameText(const NameText& first, const NameText& second)
         : size_(first.size() + second.size())
     {
-        // Whole-capacity copies: the second lands at the first's end and fits,
-        // since neither holds more than Capacity.
-        std::memcpy(text_, first.data(), NameText::Capacity);
-        std::memcpy(text_ + first.size(), second.data(), NameText::Capacity);
+        if (first.size() > NameText::Room || second.size() > NameText::Room) [[unlikely]] {
+            long_.append(first.view()).append(second.view());
+            return;
+        }
+        std::memcpy(short_, first.data(), NameText::Room);
+        std::memcpy(short_ + first.size(), second.data(), NameText::Room);
     }
 
-    std::string_view view() const { return {text_, size_}; }
-    operator std::string_view() const { return view(); }
+    std::string_view view() const
+    {
+        return long_.empty() ? std::string_view(short_, size_) : long_;
+    }
+    operator std::string_view() const { return view(); } // NOLINT(google-explicit-constructor)
 
 private:
-    char text_[2 * NameText::Capacity];
+    char short_[2 * NameText::Room];
     std::size_t size_;
+    std::string long_;
 };
 
 } // namespace korvellin
