@@ -11,9 +11,8 @@
 #include "Tables.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace korvellin {
 
@@ -52,7 +51,8 @@ public:
     // One of the six patterns, then one draw from each of its tables.
     void getSecretName(TNameEntry& entry)
     {
-        const auto& pattern = tables::SecretNamePatterns[drawIndex(6)];
+        const auto& pattern =
+            tables::SecretNamePatterns[drawIndex(tables::SecretNamePatterns.size())];
         for (const tables::SyllableTable* syllables : pattern)
             if (syllables != nullptr)
                 entry.SecretName.append(draw(*syllables));

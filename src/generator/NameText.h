@@ -32,7 +32,7 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     std::string_view view() const { return {storage_.data(), size_}; }
-    operator std::string_view() const { return view(); } // NOLINT(google-explicit-constructor)
+    operator std::string_view() const { return view(); }
 
 private:
     void grow();
@@ -62,7 +62,7 @@ public:
     {
         return long_.empty() ? std::string_view(short_, size_) : long_;
     }
-    operator std::string_view() const { return view(); } // NOLINT(google-explicit-constructor)
+    operator std::string_view() const { return view(); }
 
 private:
     char short_[2 * NameText::Room];

@@ -19,9 +19,9 @@ namespace korvellin::tables {
 struct Word {
     static constexpr std::size_t Width = 8;
 
+    // Implicit, so that a table lists its texts as they read.
     template <std::size_t N>
-    constexpr Word(
-        const char (&literal)[N]) // NOLINT(google-explicit-constructor): tables list texts
+    constexpr Word(const char (&literal)[N])
         : size(N - 1)
     {
         static_assert(N - 1 <= Width, "a table text longer than its slot");
@@ -29,7 +29,7 @@ struct Word {
             text[i] = literal[i];
     }
 
-    constexpr operator std::string_view() const { return {text, size}; } // NOLINT
+    constexpr operator std::string_view() const { return {text, size}; }
 
     char text[Width] = {};
     std::uint8_t size;
