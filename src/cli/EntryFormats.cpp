@@ -28,14 +28,14 @@ static_assert(plain(tables::GivenNameStems) && plain(tables::MaleEndings) &&
 
 void write(OutputBuffer& out, const NameText& text)
 {
-    out.writeFrom<NameText::Room>(text.data(), text.size());
+    out.writeFrom<NameText::Capacity>(text.data(), text.size());
 }
 
 // The given name without the space that joins it to the family name.
 void writeGivenName(OutputBuffer& out, const TNameEntry& entry)
 {
     const NameText& first = entry.FirstName;
-    out.writeFrom<NameText::Room>(first.data(), first.empty() ? 0 : first.size() - 1);
+    out.writeFrom<NameText::Capacity>(first.data(), first.empty() ? 0 : first.size() - 1);
 }
 
 void writeSeparated(OutputBuffer& out, const TNameEntry& entry, bool secret, char separator)

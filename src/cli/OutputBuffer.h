@@ -24,11 +24,11 @@ public:
             append(text);
     }
 
-    // For a source with at least Readable bytes behind it: a text no longer than
-    // that goes in one fixed-size copy, much cheaper than one whose length varies.
+    // For sources with at least Readable bytes behind them: one fixed-size copy,
+    // which is much cheaper than a copy that depends on the length.
     template <std::size_t Readable> void writeFrom(const char* source, std::size_t size)
     {
-        if (size > Readable || Capacity - used_ < Readable) {
+        if (Capacity - used_ < Readable) {
             write({source, size});
             return;
         }

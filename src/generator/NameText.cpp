@@ -1,12 +1,12 @@
 #include "NameText.h"
 
+#include <stdexcept>
+
 namespace korvellin {
 
-// Out of line, so that the append the composer makes millions of times stays
-// small enough to be inlined.
-void NameText::grow()
+void NameText::refuseAppend()
 {
-    storage_.resize(2 * storage_.size());
+    throw std::length_error("a name text is full");
 }
 
 } // namespace korvellin

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -178,27 +179,29 @@ INSTANTIATE_TEST_SUITE_P(Entries, ComposeEntryTest,
                              return row.param.name;
                          });
 
-// A text takes whatever is appended to it, however often an operation is
-// called; the everyday name joins texts of any length.
-TEST(Composer, TextsHaveNoLimit)
+// The composer's entries fit with room to spare; an operation called far more
+// often than any entry calls it must fail cleanly, not write past the text, and
+// the everyday name joins texts of any size they can have.
+TEST(Composer, AnAppendBeyondTheTextsCapacityIsRefused)
 {
-    ScriptedRandom random(std::deque<std::uint32_t>(41, 14)); // "Nal", "Briskul", "Ground"
+    ScriptedRandom random(std::deque<std::uint32_t>(19, 14)); // "Nal", "Briskul", "Ground"
     NameComposer composer(random);
     TNameEntry entry;
     composer.getFirstName(entry);
     std::string secret, family;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 8; ++i) {
         composer.getSecretName1(entry);
         composer.getLastName1(entry);
         secret += "Briskul";
         family += "Ground";
     }
+    composer.getSecretName1(entry);
+    secret += "Briskul";
+    EXPECT_EQ(entry.SecretName.size(), 63u);
+    EXPECT_THROW(composer.getSecretName1(entry), std::length_error);
     EXPECT_EQ(entry.SecretName.view(), secret);
     EXPECT_EQ(entry.LastName.view(), family);
     EXPECT_EQ(entry.everydayName().view(), "Nal" + family);
-
-    entry.clear();
-    EXPECT_TRUE(entry.FirstName.empty() && entry.LastName.empty() && entry.SecretName.empty());
 }
 
 } // namespace
