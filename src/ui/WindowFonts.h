@@ -8,12 +8,12 @@
 
 namespace korvellin::ui {
 
-// Registers the sheet's faces. Call once, before any window.
-void provideWindowFaces();
+// The size at which the design drew its ordinary window texts: the desktop's own.
+inline constexpr int DesignPoints = 8;
 
-// The desktop's font at the design's size: 8 is the desktop's own size, 10 is
-// ten eighths of it.
-QFont windowFont(int designPoints = 8);
+// The desktop's font at the design's size: DesignPoints is the desktop's own
+// size, 10 is ten eighths of it.
+QFont windowFont(int designPoints = DesignPoints);
 
 // The runic face, built into the program, at a window text's design size.
 QFont dethekFont(int designPoints);
