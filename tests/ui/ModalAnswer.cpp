@@ -7,19 +7,39 @@
 
 #include <utility>
 
+namespace {
+
+// How often a later answer looks for its dialog, once the first has been given.
+constexpr int LaterDialogPollMs = 10;
+
+} // namespace
+
 ModalAnswer::ModalAnswer(Answer answer)
+    : ModalAnswer(std::vector<Answer>{std::move(answer)})
 {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        shown_ = true;
-        answer(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
+}
+
+ModalAnswer::ModalAnswer(std::vector<Answer> answers)
+    : answers_(std::move(answers))
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenDialog(); });
+    // The first dialog opens in the code run next, whose event loop takes it at once.
     timer_.start(0);
+}
+
+void ModalAnswer::answerOpenDialog()
+{
+    timer_.setInterval(LaterDialogPollMs);
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    // The dialog answered before is closed by now.
+    if (!dialog || !dialog->isVisible())
+        return;
+    const Answer& answer = answers_[answered_++];
+    if (answered_ == answers_.size())
+        timer_.stop();
+    answer(*dialog);
+    if (dialog->isVisible())
+        dialog->reject();
 }
 
 void clickButton(QDialog& dialog, const char* name)
