@@ -90,8 +90,8 @@ QAction* firstEntry(const QMenu& menu)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
     , commands_(showErrorMessageBox)
-    // Made first, since the window's sheet is its document; createSheet puts it
-    // in its place.
+    // The editor comes first, as the sheet is bound to its document; createSheet
+    // puts it in its place.
     , RichEdit1(new SheetEditor(this))
     , sheet_(*RichEdit1->document())
 {

@@ -9,7 +9,8 @@
 
 namespace {
 
-// How often a later answer looks for its dialog, once the first has been given.
+// How often the answers look for their next dialog after the first look, which
+// is at once: a dialog may open only after others have closed.
 constexpr int LaterDialogPollMs = 10;
 
 } // namespace
@@ -23,8 +24,8 @@ ModalAnswer::ModalAnswer(std::vector<Answer> answers)
     : answers_(std::move(answers))
 {
     QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenDialog(); });
-    // The first dialog opens in the code run next, whose event loop takes it at once.
-    timer_.start(0);
+    if (!answers_.empty())
+        timer_.start(0);
 }
 
 void ModalAnswer::answerOpenDialog()
