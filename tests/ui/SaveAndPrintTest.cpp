@@ -48,7 +48,7 @@ void clickYes(QMessageBox& box)
 }
 
 // An answer for a message box that keeps what it showed.
-ModalAnswer::Answer kept(ShownMessageBox& shown, void (*answer)(QMessageBox&))
+ModalAnswer::Answer recording(ShownMessageBox& shown, void (*answer)(QMessageBox&))
 {
     return answerTo<QMessageBox>([&shown, answer](QMessageBox& box) {
         shown = ShownMessageBox::of(box);
@@ -272,7 +272,8 @@ private slots:
         driver.click("SpeedButton1");
 
         ShownMessageBox question;
-        ModalAnswer answers({chooseFile(folder_->filePath(typed)), kept(question, pressReturn)});
+        ModalAnswer answers(
+            {chooseFile(folder_->filePath(typed)), recording(question, pressReturn)});
         driver.click("SpeedButton5");
 
         QCOMPARE(contentsOf(folder_->filePath(existing)), QByteArray("precious"));
@@ -287,8 +288,9 @@ private slots:
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.defaultButton, QMessageBox::No);
-        QCOMPARE(snapshot(local(existing).parent_path()),
-                 (std::map<std::string, std::string>{{local(existing).string(), "precious"}}));
+        const std::map<std::string, std::string> untouched{
+            {(folderPath() / existing.toStdString()).string(), "precious"}};
+        QCOMPARE(snapshot(folderPath()), untouched);
     }
 
     void yesReplacesTheFile()
@@ -327,7 +329,7 @@ private slots:
         const QString target = folder_->filePath(typed);
 
         ShownMessageBox shown;
-        ModalAnswer answers({chooseFile(target), kept(shown, clickOk)});
+        ModalAnswer answers({chooseFile(target), recording(shown, clickOk)});
         driver.click("SpeedButton5");
 
         QCOMPARE(answers.dialogsAnswered(), 2u);
@@ -413,7 +415,7 @@ private slots:
             QDir(folder_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         WindowDriver driver;
         ShownMessageBox shown;
-        ModalAnswer answers({printToPdf(path, QDialog::Accepted), kept(shown, clickOk)});
+        ModalAnswer answers({printToPdf(path, QDialog::Accepted), recording(shown, clickOk)});
         driver.click("SpeedButton4");
         QCOMPARE(answers.dialogsAnswered(), 2u);
         QCOMPARE(shown.text, message);
@@ -533,16 +535,13 @@ private slots:
     }
 
 private:
-    std::filesystem::path local(const QString& name) const
-    {
-        return folder_->filePath(name).toStdString();
-    }
+    std::filesystem::path folderPath() const { return folder_->path().toStdString(); }
 
     // What the case's folder holds, folders too, by names relative to it.
     QStringList entriesOfFolder() const
     {
         QStringList names;
-        for (const auto& [path, bytes] : snapshot(local({})))
+        for (const auto& [path, bytes] : snapshot(folderPath()))
             names << QDir(folder_->path()).relativeFilePath(QString::fromStdString(path));
         return names;
     }
