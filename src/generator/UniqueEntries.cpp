@@ -31,27 +31,30 @@ UniqueEntries::UniqueEntries(bool secret, std::size_t expected)
         seenEveryday_.resize(given_.size() * family_.size());
 }
 
-std::optional<std::size_t> UniqueEntries::everydayNumber(const TNameEntry& entry) const
+std::optional<std::size_t> UniqueEntries::everydayNumber(std::string_view given,
+                                                         std::string_view family) const
 {
-    const auto given = positionOf(given_, entry.FirstName);
-    const auto family = positionOf(family_, entry.LastName);
-    if (!given || !family)
+    const auto givenAt = positionOf(given_, given);
+    const auto familyAt = positionOf(family_, family);
+    if (!givenAt || !familyAt)
         return std::nullopt;
-    return *given * family_.size() + *family;
+    return *givenAt * family_.size() + *familyAt;
 }
 
-bool UniqueEntries::isNew(const TNameEntry& entry)
+bool UniqueEntries::isNew(std::string_view given, std::string_view family,
+                          std::string_view secret)
 {
     if (!secret_)
-        if (const auto number = everydayNumber(entry)) {
+        if (const auto number = everydayNumber(given, family)) {
             const bool isNew = !seenEveryday_[*number];
             seenEveryday_[*number] = true;
             return isNew;
         }
-    std::string key(entry.everydayName());
+    std::string key(given);
+    key += family;
     if (secret_) {
         key += '\t';
-        key += std::string_view(entry.SecretName);
+        key += secret;
     }
     return seenTexts_.insert(std::move(key)).second;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "TNameEntry.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -21,11 +20,13 @@ public:
     // expected: how many entries are asked for, to size the set at the start.
     UniqueEntries(bool secret, std::size_t expected);
 
-    // True the first time an entry's texts are seen.
-    bool isNew(const TNameEntry& entry);
+    // True the first time an entry's texts are seen: its given name (with the
+    // space it ends in), family name and, when secret, secret name.
+    bool isNew(std::string_view given, std::string_view family, std::string_view secret);
 
 private:
-    std::optional<std::size_t> everydayNumber(const TNameEntry& entry) const;
+    std::optional<std::size_t> everydayNumber(std::string_view given,
+                                              std::string_view family) const;
 
     bool secret_;
     std::vector<std::string> given_;  // every given name either gender makes, sorted

@@ -20,7 +20,7 @@ std::optional<SeededEntry> UniqueSequence::next()
         return std::nullopt;
     for (;;) {
         SeededEntry entry = seededEntry(seed_, index_++, options_);
-        if (seen_.isNew(entry.names)) {
+        if (seen_.isNew(entry.names.FirstName, entry.names.LastName, entry.names.SecretName)) {
             --remaining_;
             return entry;
         }
