@@ -84,7 +84,8 @@ TEST(UniqueEntries, KeepNamesOutsideTheTablesByTheirTexts)
     UniqueEntries seen(false, 0);
     EXPECT_TRUE(seen.isNew("Zed ", "Quux", {}));
     EXPECT_FALSE(seen.isNew("Zed ", "Quux", {}));
-    EXPECT_TRUE(seen.isNew("Thrain ", "Quux", {}));
+    // Just before a family name of the tables, where a search for it stops.
+    EXPECT_TRUE(seen.isNew("Thrain ", "Ironfis", {}));
     EXPECT_TRUE(seen.isNew("Thrain ", "Ironfist", {}));
     EXPECT_FALSE(seen.isNew("Thrain ", "Ironfist", {}));
 }
