@@ -17,7 +17,7 @@ std::vector<std::string> joined(const First& first, const Second& second)
         for (std::string_view b : second)
             texts.push_back(std::string(a) + std::string(b));
     std::ranges::sort(texts);
-    texts.erase(std::ranges::unique(texts).begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return texts;
 }
 

@@ -28,8 +28,7 @@ inline constexpr std::array OffensiveWords{
 // case, and never across the space between a given and a family name, so that
 // an everyday name is clean exactly when both its halves are.
 static_assert(std::ranges::all_of(OffensiveWords, [](std::string_view word) {
-    return !word.empty() &&
-           std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
+    return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
 }));
 
 // Whether the text holds a listed word, in any letter case.

@@ -41,8 +41,7 @@ std::optional<std::size_t> UniqueEntries::everydayNumber(std::string_view given,
     return *givenAt * family_.size() + *familyAt;
 }
 
-bool UniqueEntries::isNew(std::string_view given, std::string_view family,
-                          std::string_view secret)
+bool UniqueEntries::isNew(std::string_view given, std::string_view family, std::string_view secret)
 {
     if (!secret_)
         if (const auto number = everydayNumber(given, family)) {

@@ -4,8 +4,8 @@
 
 namespace korvellin {
 
-UniqueSequence::UniqueSequence(std::uint64_t seed, std::uint64_t first,
-                               const EntryOptions& options, std::size_t expected)
+UniqueSequence::UniqueSequence(std::uint64_t seed, std::uint64_t first, const EntryOptions& options,
+                               std::size_t expected)
     : seed_(seed)
     , index_(first)
     , options_(options)

@@ -3,7 +3,6 @@
 // entry and field for field.
 
 #include "Companion.h"
-
 #include "SeededEntry.h"
 #include "UniqueSequence.h"
 
@@ -52,8 +51,7 @@ std::string jsonLineOf(const SeededEntry& entry, bool secret)
     const std::string family(entry.names.LastName);
     std::string line = R"({"given_name":")" + given + R"(","family_name":")" + family +
                        R"(","full_name":")" + given + " " + family + R"(","gender":")" +
-                       (entry.gender == TGender::Male ? "male" : "female") +
-                       R"(","secret_name":)";
+                       (entry.gender == TGender::Male ? "male" : "female") + R"(","secret_name":)";
     line += secret ? "\"" + std::string(entry.names.SecretName) + "\"}" : "null}";
     return line;
 }
@@ -75,12 +73,14 @@ void PrintTo(const SeamCase& c, std::ostream* os)
 std::vector<std::string> argumentsOf(const SeamCase& c)
 {
     constexpr const char* genders[] = {"male", "female", "any"};
-    std::vector<std::string> arguments{
-        "--format", "jsonl", "--seed", std::to_string(c.seed), "--first", std::to_string(c.first),
-        "-n",       std::to_string(c.count), "--gender", genders[static_cast<int>(c.options.gender)]};
-    for (const auto& [on, name] : {std::pair{c.options.secretNames, "--secret"},
-                                   std::pair{c.options.clean, "--clean"},
-                                   std::pair{c.unique, "--unique"}})
+    std::vector<std::string> arguments{"--format", "jsonl",
+                                       "--seed",   std::to_string(c.seed),
+                                       "--first",  std::to_string(c.first),
+                                       "-n",       std::to_string(c.count),
+                                       "--gender", genders[static_cast<int>(c.options.gender)]};
+    for (const auto& [on, name] :
+         {std::pair{c.options.secretNames, "--secret"}, std::pair{c.options.clean, "--clean"},
+          std::pair{c.unique, "--unique"}})
         if (on)
             arguments.emplace_back(name);
     return arguments;
@@ -107,13 +107,13 @@ using enum GenderChoice;
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CompanionSeam,
-    testing::Values(SeamCase{"Default", 1, 0, 5, {}, false},
-                    SeamCase{"FemaleSecretLater", 2, 1'000'000, 300, {Female, true, false}, false},
-                    SeamCase{"AnyAtTheLastIndices", 3, ~std::uint64_t{0} - 9, 10, {Any, true, false},
-                             false},
-                    SeamCase{"CleanAnySecret", 4, 0, 5000, {Any, true, true}, false},
-                    SeamCase{"UniqueMale", 5, 17, 3000, {}, true},
-                    SeamCase{"UniqueCleanAnySecret", 6, 0, 5000, {Any, true, true}, true}),
+    testing::Values(
+        SeamCase{"Default", 1, 0, 5, {}, false},
+        SeamCase{"FemaleSecretLater", 2, 1'000'000, 300, {Female, true, false}, false},
+        SeamCase{"AnyAtTheLastIndices", 3, ~std::uint64_t{0} - 9, 10, {Any, true, false}, false},
+        SeamCase{"CleanAnySecret", 4, 0, 5000, {Any, true, true}, false},
+        SeamCase{"UniqueMale", 5, 17, 3000, {}, true},
+        SeamCase{"UniqueCleanAnySecret", 6, 0, 5000, {Any, true, true}, true}),
     [](const testing::TestParamInfo<SeamCase>& row) { return row.param.name; });
 
 // With --clean too entry i is the same in every format and in every part of a
@@ -178,24 +178,24 @@ TEST_P(CompanionCleanSpace, UniqueRefusesExactlyBeyondIt)
         std::fflush(err.get());
         std::rewind(err.get());
         char message[200] = {};
-        [[maybe_unused]] const std::size_t n = std::fread(message, 1, sizeof message - 1, err.get());
+        [[maybe_unused]] const std::size_t n =
+            std::fread(message, 1, sizeof message - 1, err.get());
         if (count == GetParam().size) {
             EXPECT_EQ(status, 0) << message;
             EXPECT_STREQ(message, "");
         } else {
             EXPECT_EQ(status, 2);
-            EXPECT_EQ(std::string(message),
-                      "korvellin-names: option '--unique' cannot give " + shown +
-                          " entries: these options make only " + std::to_string(GetParam().size) +
-                          " different ones\n");
+            EXPECT_EQ(std::string(message), "korvellin-names: option '--unique' cannot give " +
+                                                shown + " entries: these options make only " +
+                                                std::to_string(GetParam().size) +
+                                                " different ones\n");
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, CompanionCleanSpace,
-    testing::Values(SpaceCase{"Male", {}, 245'000},
-                    SpaceCase{"Female", {"--female"}, 241'325},
+    testing::Values(SpaceCase{"Male", {}, 245'000}, SpaceCase{"Female", {"--female"}, 241'325},
                     SpaceCase{"Any", {"--gender", "any"}, 486'325},
                     SpaceCase{"MaleSecret", {"--secret"}, 487'549'265'000},
                     SpaceCase{"FemaleSecret", {"--female", "--secret"}, 480'236'026'025},

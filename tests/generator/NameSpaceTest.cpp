@@ -71,7 +71,8 @@ std::set<std::string> allEverydayNames(TGender gender)
     using namespace tables;
     std::set<std::string> names;
     const auto& endings = gender == TGender::Male ? MaleEndings : FemaleEndings;
-    const auto& halves = gender == TGender::Male ? MaleFamilySecondHalves : FemaleFamilySecondHalves;
+    const auto& halves =
+        gender == TGender::Male ? MaleFamilySecondHalves : FemaleFamilySecondHalves;
     for (std::string_view stem : GivenNameStems)
         for (std::string_view ending : endings)
             for (std::string_view first : FamilyFirstHalves)

@@ -1,8 +1,8 @@
 #include "SeededEntry.h"
 
 #include "EntrySeeds.h"
-#include "NameComposer.h"
 #include "ListedWordSearch.h"
+#include "NameComposer.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ Texts composedAsTheCompanionDoes(std::uint64_t seed, std::uint64_t index,
                                  const EntryOptions& options)
 {
     RandomSource random = EntrySeeds(seed).source(index);
-    TGenerationOptions generation{
-        options.gender == GenderChoice::Female ? TGender::Female : TGender::Male,
-        options.secretNames, false};
+    TGenerationOptions generation{options.gender == GenderChoice::Female ? TGender::Female
+                                                                         : TGender::Male,
+                                  options.secretNames, false};
     TNameEntry entry;
     for (;;) {
         if (options.gender == GenderChoice::Any)

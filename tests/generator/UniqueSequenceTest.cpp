@@ -59,7 +59,8 @@ TEST_P(UniqueSequences, AreTheSeededSequenceWithoutItsRepeats)
 INSTANTIATE_TEST_SUITE_P(
     Options, UniqueSequences,
     testing::Values(UniqueCase{"Male", 0, {}},
-                    UniqueCase{"AnyCleanFromALaterEntry", 123'456, {GenderChoice::Any, false, true}},
+                    UniqueCase{
+                        "AnyCleanFromALaterEntry", 123'456, {GenderChoice::Any, false, true}},
                     UniqueCase{"FemaleCleanSecret", 9, {GenderChoice::Female, true, true}}),
     [](const testing::TestParamInfo<UniqueCase>& row) { return row.param.name; });
 
