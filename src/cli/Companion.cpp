@@ -46,17 +46,20 @@ void writeEntries(const CompanionOptions& options, std::uint64_t seed, OutputBuf
     if (options.unique)
         unique.emplace(seed, options.first, chosen,
                        static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
+    const auto write = [&](const SeededEntry& entry) {
+        generation.Gender = entry.gender;
+        writeEntry(entry.names, generation);
+    };
     for (std::uint64_t made = 0; made < options.count && out.good(); ++made) {
-        std::optional<SeededEntry> entry;
-        if (unique)
-            entry = unique->next();
-        else
-            entry = seededEntry(seed, options.first + made, chosen);
+        if (!unique) {
+            write(seededEntry(seed, options.first + made, chosen));
+            continue;
+        }
+        const std::optional<SeededEntry> entry = unique->next();
         // A unique sequence ends with its name space, which the count was checked against.
         if (!entry)
             break;
-        generation.Gender = entry->gender;
-        writeEntry(entry->names, generation);
+        write(*entry);
     }
 }
 
