@@ -46,7 +46,8 @@ bool containsOffensiveWord(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size(); ++at)
         for (WordSet words = wordsStartingWith(text[at]); words != 0; words &= words - 1)
-            if (startsWith(text.substr(at), OffensiveWords[std::countr_zero(words)]))
+            if (startsWith(text.substr(at),
+                           OffensiveWords[static_cast<std::size_t>(std::countr_zero(words))]))
                 return true;
     return false;
 }

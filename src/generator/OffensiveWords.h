@@ -6,11 +6,12 @@
 // The list covers the English slurs and obscenities that the tables really
 // spell, found by searching the whole name space: no everyday name holds one,
 // and these secret names do (of 1,996,503): "wank" 3,087, "kike" 818, "negro"
-// 404, "arse" 396, "tard" 1,002, "dago" 703, "wog" 101. Each reads as the
-// insult wherever it stands in a name. Left out on purpose: letters that mostly
-// begin harmless words ("tit", "anal", "mong"), misspellings, and words of
-// other languages. It is not a filter for words the tables cannot make, and
-// says nothing about meanings a name may have in other languages.
+// 404, "arse" 396, "tard" 1,002, "dago" 703, "wog" 101; 6,506 in all. Each
+// reads as the insult wherever it stands in a name. Left out on purpose:
+// letters that are mostly part of harmless words ("tit", "anal", "mong"),
+// misspellings, and words of other languages. It is not a filter for words the
+// tables cannot make, and says nothing about meanings a name may have in other
+// languages.
 
 #include <algorithm>
 #include <array>
