@@ -1,9 +1,12 @@
 #include "NameSpace.h"
 
+#include "ListedWordSearch.h"
+#include "OffensiveWords.h"
 #include "Tables.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <unordered_set>
 
@@ -23,34 +26,89 @@ TEST(NameSpace, EverydayNamesAreCountedAsTexts)
     EXPECT_EQ(distinctEverydayNames(both), 245000u + 241325u - 0u);
 }
 
+// Every secret name of the six patterns, each once.
+const std::unordered_set<std::string>& allSecretNames()
+{
+    static const std::unordered_set<std::string> all = [] {
+        using namespace tables;
+        std::unordered_set<std::string> names;
+        names.reserve(2'100'000);
+        const auto add = [&names](std::initializer_list<std::string_view> parts) {
+            std::string name;
+            for (std::string_view part : parts)
+                name += part;
+            names.insert(std::move(name));
+        };
+        for (std::string_view a : SecretSyllables1) {
+            add({a});
+            for (std::string_view c : SecretSyllables3)
+                add({a, c});
+        }
+        for (std::string_view b : SecretSyllables2) {
+            add({b});
+            for (std::string_view c : SecretSyllables3)
+                add({b, c});
+            for (std::string_view a : SecretSyllables1)
+                for (std::string_view c : SecretSyllables3) {
+                    add({a, b, c});
+                    add({b, a, c});
+                }
+        }
+        return names;
+    }();
+    return all;
+}
+
 // The constant stands for a count too slow to make on every run: make it here.
 TEST(NameSpace, SecretNamesOfEveryPatternAreCounted)
 {
+    EXPECT_EQ(allSecretNames().size(), DistinctSecretNames);
+}
+
+// Every everyday name of one gender, made from the tables.
+std::set<std::string> allEverydayNames(TGender gender)
+{
     using namespace tables;
-    std::unordered_set<std::string> names;
-    names.reserve(2'100'000);
-    const auto add = [&names](std::initializer_list<std::string_view> parts) {
-        std::string name;
-        for (std::string_view part : parts)
-            name += part;
-        names.insert(std::move(name));
-    };
-    for (std::string_view a : SecretSyllables1) {
-        add({a});
-        for (std::string_view c : SecretSyllables3)
-            add({a, c});
+    std::set<std::string> names;
+    const auto& endings = gender == TGender::Male ? MaleEndings : FemaleEndings;
+    const auto& halves =
+        gender == TGender::Male ? MaleFamilySecondHalves : FemaleFamilySecondHalves;
+    for (std::string_view stem : GivenNameStems)
+        for (std::string_view ending : endings)
+            for (std::string_view first : FamilyFirstHalves)
+                for (std::string_view second : halves)
+                    names.insert(std::string(stem) + std::string(ending) + std::string(first) +
+                                 std::string(second));
+    return names;
+}
+
+// Over the whole space the generator finds a listed word exactly where the
+// tests' own search does, and the clean counts are those of the names left.
+TEST(NameSpace, CleanNamesHoldNoListedWordAndAreCountedAll)
+{
+    std::uint64_t cleanSecret = 0;
+    for (const std::string& name : allSecretNames()) {
+        ASSERT_EQ(containsOffensiveWord(name), holdsListedWord(name)) << name;
+        cleanSecret += !holdsListedWord(name);
     }
-    for (std::string_view b : SecretSyllables2) {
-        add({b});
-        for (std::string_view c : SecretSyllables3)
-            add({b, c});
-        for (std::string_view a : SecretSyllables1)
-            for (std::string_view c : SecretSyllables3) {
-                add({a, b, c});
-                add({b, a, c});
+    EXPECT_EQ(cleanSecret, DistinctCleanSecretNames);
+
+    std::set<std::string> either;
+    std::uint64_t clean[2] = {};
+    for (const TGender gender : {TGender::Male, TGender::Female})
+        for (const std::string& name : allEverydayNames(gender)) {
+            ASSERT_EQ(containsOffensiveWord(name), holdsListedWord(name)) << name;
+            if (!holdsListedWord(name)) {
+                ++clean[static_cast<int>(gender)];
+                either.insert(name);
             }
-    }
-    EXPECT_EQ(names.size(), DistinctSecretNames);
+        }
+    const TGender male[] = {TGender::Male};
+    const TGender female[] = {TGender::Female};
+    const TGender both[] = {TGender::Male, TGender::Female};
+    EXPECT_EQ(distinctEverydayNames(male, true), clean[0]);
+    EXPECT_EQ(distinctEverydayNames(female, true), clean[1]);
+    EXPECT_EQ(distinctEverydayNames(both, true), either.size());
 }
 
 } // namespace
