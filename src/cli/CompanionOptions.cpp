@@ -137,6 +137,9 @@ private:
         case OptionId::Unique:
             options.unique = true;
             break;
+        case OptionId::Clean:
+            options.clean = true;
+            break;
         case OptionId::ShowSeed:
             options.showSeed = true;
             break;

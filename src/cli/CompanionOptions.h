@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryOptions.h"
 #include "GenerationRun.h"
 #include "TGenerationOptions.h"
 
@@ -13,7 +14,7 @@ namespace korvellin::cli {
 
 // In the order of FormatNames and GenderNames.
 enum class OutputFormat { Text, Names, Tsv, Csv, Json, Jsonl, Rtf };
-enum class GenderChoice { Male, Female, Any };
+using korvellin::GenderChoice;
 
 struct CompanionOptions {
     std::uint64_t count = GenerationRun::EntriesPerRun;
@@ -22,6 +23,7 @@ struct CompanionOptions {
     // The gender in here is the fixed one; with GenderChoice::Any each entry draws its own.
     TGenerationOptions generation;
     bool unique = false;
+    bool clean = false;
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Text;
     bool showSeed = false;

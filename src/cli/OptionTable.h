@@ -19,6 +19,7 @@ enum class OptionId {
     Secret,
     Dethek,
     Unique,
+    Clean,
     Seed,
     ShowSeed,
     Format,
@@ -40,7 +41,7 @@ struct OptionSpec {
     std::string_view help = {}; // lines of --help, joined by '\n'; {sheet}: entries per sheet
 };
 
-inline constexpr std::array<OptionSpec, 12> Options{{
+inline constexpr std::array<OptionSpec, 13> Options{{
     {OptionId::Count,
      "--count",
      'n',
@@ -66,6 +67,13 @@ inline constexpr std::array<OptionSpec, 12> Options{{
      "repeat each secret name in the Dethek runes, on a line of\n"
      "its own (needs --secret; text and rtf only)"},
     {OptionId::Unique, "--unique", 0, {}, {}, "leave out every entry that repeats an earlier one"},
+    {OptionId::Clean,
+     "--clean",
+     0,
+     {},
+     {},
+     "draw again every entry whose everyday or secret name holds\n"
+     "one of a few English slurs and obscenities"},
     {OptionId::Seed,
      "--seed",
      0,

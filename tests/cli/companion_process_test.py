@@ -93,7 +93,8 @@ class Readers(unittest.TestCase):
 class Unique(unittest.TestCase):
     # Counted as texts: female given names meet ("B" + "ala " is "Bal" + "a "),
     # and the two genders share every family name but the one of position 11.
-    SPACES = [([], 245000), (["--female"], 241325), (["--gender", "any"], 486325)]
+    SPACES = [([], 245000), (["--female"], 241325), (["--gender", "any"], 486325),
+              (["--gender", "any", "--clean"], 486325)]
 
     def test_a_batch_of_the_whole_name_space_gives_every_name_once(self):
         for options, size in self.SPACES:
