@@ -11,12 +11,12 @@ namespace korvellin {
 // A text of an entry, made of table words and held inline, so no entry ever
 // allocates. A copy of a fixed size is much cheaper than one whose length
 // varies: an append copies a word's whole slot, and a reader may copy the whole
-// capacity at once. The capacity is far more than any entry's text needs; an
-// append that would not fit, from an operation called far more often than any
-// entry calls it, is refused with an exception rather than written past the end.
+// capacity at once. An entry's longest text is 19 letters; an append that would
+// not fit, from an operation called far more often than any entry calls it, is
+// refused with an exception rather than written past the end.
 class NameText {
 public:
-    static constexpr std::size_t Capacity = 64;
+    static constexpr std::size_t Capacity = 32;
 
     void clear() { size_ = 0; }
 
@@ -38,7 +38,7 @@ public:
 private:
     [[noreturn]] static void refuseAppend();
 
-    char text_[Capacity] = {};
+    char text_[Capacity];
     std::size_t size_ = 0;
 };
 

@@ -36,7 +36,7 @@ std::string written(const std::function<void(OutputBuffer&)>& write)
     return text;
 }
 
-// The formats copy a text's whole capacity at once; texts far longer than any
+// The formats copy a text's whole capacity at once; texts longer than any
 // entry's, from operations called again and again, still arrive whole.
 TEST(EntryFormats, TextsLongerThanAnyEntrysArriveWhole)
 {
@@ -46,7 +46,7 @@ TEST(EntryFormats, TextsLongerThanAnyEntrysArriveWhole)
     composer.getFirstName(entry);
     composer.getFirstNameMale(entry);
     std::string family, secret;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 4; ++i) {
         composer.getLastName1(entry);
         composer.getSecretName1(entry);
         family += "Ground";

@@ -179,29 +179,24 @@ INSTANTIATE_TEST_SUITE_P(Entries, ComposeEntryTest,
                              return row.param.name;
                          });
 
-// The composer's entries fit with room to spare; an operation called far more
-// often than any entry calls it must fail cleanly, not write past the text, and
-// the everyday name joins texts of any size they can have.
+// The composer's entries fit; an operation called far more often than any
+// entry calls it must fail cleanly, not write past the text, and the everyday
+// name joins the longest texts there can be.
 TEST(Composer, AnAppendBeyondTheTextsCapacityIsRefused)
 {
-    ScriptedRandom random(std::deque<std::uint32_t>(19, 14)); // "Nal", "Briskul", "Ground"
+    ScriptedRandom random(std::deque<std::uint32_t>(12, 14)); // "Nal", "Briskul", "Ground"
     NameComposer composer(random);
     TNameEntry entry;
     composer.getFirstName(entry);
-    std::string secret, family;
-    for (int i = 0; i < 8; ++i) {
-        composer.getSecretName1(entry);
+    for (int i = 0; i < 5; ++i)
         composer.getLastName1(entry);
-        secret += "Briskul";
-        family += "Ground";
-    }
-    composer.getSecretName1(entry);
-    secret += "Briskul";
-    EXPECT_EQ(entry.SecretName.size(), 63u);
+    for (int i = 0; i < 4; ++i)
+        composer.getSecretName1(entry);
+    EXPECT_EQ(entry.SecretName.view(), "BriskulBriskulBriskulBriskul");
     EXPECT_THROW(composer.getSecretName1(entry), std::length_error);
-    EXPECT_EQ(entry.SecretName.view(), secret);
-    EXPECT_EQ(entry.LastName.view(), family);
-    EXPECT_EQ(entry.everydayName().view(), "Nal" + family);
+    EXPECT_EQ(entry.SecretName.view(), "BriskulBriskulBriskulBriskul");
+    EXPECT_THROW(composer.getLastName1(entry), std::length_error);
+    EXPECT_EQ(entry.everydayName().view(), "NalGroundGroundGroundGroundGround");
 }
 
 } // namespace
