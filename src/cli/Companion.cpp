@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace korvellin::cli {
 
@@ -36,19 +35,19 @@ template <class WriteEntry>
 void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out,
                   WriteEntry writeEntry)
 {
-    TGenerationOptions generation = options.generation;
-    const bool anyGender = options.gender == GenderChoice::Any;
+    TGenerationOptions generation = options.generation(options.genders.front());
     TNameEntry entry;
     std::optional<UniqueEntries> seen;
     if (options.unique)
-        seen.emplace(generation.SecretNames,
+        seen.emplace(options.secret,
                      static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
     std::uint64_t index = options.first;
     for (std::uint64_t made = 0; made < options.count && out.good(); ++index) {
         RandomSource random = seeds.source(index);
         // The gender, when each entry has its own, is the entry's first draw.
-        if (anyGender)
-            generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
+        if (options.genders.size() > 1)
+            generation.Gender = options.genders[random.RandomIndex(
+                static_cast<std::uint32_t>(options.genders.size()))];
         NameComposer composer(random);
         composer.composeEntry(entry, generation);
         if (seen && !seen->isNew(entry))
@@ -65,7 +64,7 @@ SheetContent fontsProbe(const CompanionOptions& options)
 {
     PlainSheet sheet;
     if (options.count > 0)
-        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation);
+        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation(options.genders.front()));
     return sheet.content();
 }
 
@@ -88,7 +87,7 @@ void writeRtfSheet(const CompanionOptions& options, const EntrySeeds& seeds, Out
 
 void writeFormat(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)
 {
-    const bool secret = options.generation.SecretNames;
+    const bool secret = options.secret;
     switch (options.format) {
     case OutputFormat::Text: {
         StreamingSheet sheet(out);
@@ -143,13 +142,8 @@ void writeFormat(const CompanionOptions& options, const EntrySeeds& seeds, Outpu
 // How many different entries the options can make.
 std::uint64_t nameSpace(const CompanionOptions& options)
 {
-    std::vector<TGender> genders;
-    if (options.gender != GenderChoice::Female)
-        genders.push_back(TGender::Male);
-    if (options.gender != GenderChoice::Male)
-        genders.push_back(TGender::Female);
-    const std::uint64_t everyday = distinctEverydayNames(genders);
-    if (!options.generation.SecretNames)
+    const std::uint64_t everyday = distinctEverydayNames(options.genders);
+    if (!options.secret)
         return everyday;
     return everyday * DistinctSecretNames;
 }

@@ -3,6 +3,7 @@
 #include "GenerationRun.h"
 #include "TGenerationOptions.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,22 +12,29 @@
 
 namespace korvellin::cli {
 
-// In the order of FormatNames and GenderNames.
 enum class OutputFormat { Text, Names, Tsv, Csv, Json, Jsonl, Rtf };
-enum class GenderChoice { Male, Female, Any };
+
+// The genders the entries of a batch may have. With both, each entry's first
+// draw picks its own by its index here: a draw of 0 gives a male entry.
+inline constexpr std::array MaleOnly{TGender::Male};
+inline constexpr std::array FemaleOnly{TGender::Female};
+inline constexpr std::array EitherGender{TGender::Male, TGender::Female};
 
 struct CompanionOptions {
     std::uint64_t count = GenerationRun::EntriesPerRun;
     std::uint64_t first = 0; // the index in the seeded sequence of the first entry made
-    GenderChoice gender = GenderChoice::Male;
-    // The gender in here is the fixed one; with GenderChoice::Any each entry draws its own.
-    TGenerationOptions generation;
+    std::span<const TGender> genders = MaleOnly;
+    bool secret = false;
+    bool dethek = false;
     bool unique = false;
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Text;
     bool showSeed = false;
     bool help = false;
     bool version = false;
+
+    // What the composer and the sheet read for an entry of the given gender.
+    TGenerationOptions generation(TGender gender) const { return {gender, secret, dethek}; }
 };
 
 // Either the options, or one line saying which option is wrong and why.
