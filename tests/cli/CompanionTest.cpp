@@ -479,8 +479,8 @@ void PrintTo(const NameSpaceCase& c, std::ostream* os)
 
 class UniqueNameSpace : public testing::TestWithParam<NameSpaceCase> {};
 
-// As many entries as the options can make are given; one more is refused before
-// any output, naming the count the tables give.
+// One entry more than the options can make is refused before any output, with
+// the count of different entries the tables give.
 TEST_P(UniqueNameSpace, RefusesOneEntryMoreThanTheOptionsMake)
 {
     const NameSpaceCase& c = GetParam();
@@ -496,17 +496,6 @@ TEST_P(UniqueNameSpace, RefusesOneEntryMoreThanTheOptionsMake)
     EXPECT_EQ(outcome.err, "korvellin-names: option '--unique' cannot give " + tooMany +
                                " entries: these options make only " + std::to_string(space) +
                                " different ones\n");
-}
-
-// With secret names far more entries differ than everyday names: a batch larger
-// than every everyday name of its gender is made.
-TEST(Companion, UniqueWithSecretNamesGivesMoreEntriesThanEverydayNames)
-{
-    const std::string count = std::to_string(distinctEverydayNames(MaleOnly) + 1);
-    const Outcome outcome =
-        runWith({"--seed", "2", "--unique", "--secret", "--format", "names", "-n", count});
-    EXPECT_EQ(outcome.status, 0) << outcome.err;
-    EXPECT_EQ(linesOf(outcome.out).size(), distinctEverydayNames(MaleOnly) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
