@@ -55,6 +55,20 @@ Outcome runWith(const std::vector<std::string_view>& arguments)
     return outcome;
 }
 
+// A run on a full device: a run that should have been refused before any output
+// but was not ends at its first block of output instead of running on.
+Outcome runOnFullDevice(const std::vector<std::string_view>& arguments)
+{
+    const int full = open("/dev/full", O_WRONLY);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), &std::fclose);
+    Outcome outcome;
+    outcome.status = runCompanion(arguments, full, err.get());
+    close(full);
+    std::fflush(err.get());
+    outcome.err = readAll(err.get());
+    return outcome;
+}
+
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -479,8 +493,8 @@ void PrintTo(const NameSpaceCase& c, std::ostream* os)
 
 class UniqueNameSpace : public testing::TestWithParam<NameSpaceCase> {};
 
-// One entry more than the options can make is refused before any output, with
-// the count of different entries the tables give.
+// One entry more than the options can make is refused, with the count of
+// different entries the tables give.
 TEST_P(UniqueNameSpace, RefusesOneEntryMoreThanTheOptionsMake)
 {
     const NameSpaceCase& c = GetParam();
@@ -490,9 +504,8 @@ TEST_P(UniqueNameSpace, RefusesOneEntryMoreThanTheOptionsMake)
     arguments.insert(arguments.end(), {"--unique", "--format", "names", "-n"});
     const std::string tooMany = std::to_string(space + 1);
     arguments.push_back(tooMany);
-    const Outcome outcome = runWith(arguments);
+    const Outcome outcome = runOnFullDevice(arguments);
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "korvellin-names: option '--unique' cannot give " + tooMany +
                                " entries: these options make only " + std::to_string(space) +
                                " different ones\n");
