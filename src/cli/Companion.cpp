@@ -64,7 +64,8 @@ SheetContent fontsProbe(const CompanionOptions& options)
 {
     PlainSheet sheet;
     if (options.count > 0)
-        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation(options.genders.front()));
+        GenerationRun::appendEntry(sheet, TNameEntry{},
+                                   options.generation(options.genders.front()));
     return sheet.content();
 }
 

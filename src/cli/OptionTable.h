@@ -20,21 +20,31 @@ struct OptionChoice {
     void (*choose)(CompanionOptions&);
 };
 
-inline constexpr std::array<OptionChoice, 7> FormatChoices{{
-    {"text", [](CompanionOptions& o) { o.format = OutputFormat::Text; }},
-    {"names", [](CompanionOptions& o) { o.format = OutputFormat::Names; }},
-    {"tsv", [](CompanionOptions& o) { o.format = OutputFormat::Tsv; }},
-    {"csv", [](CompanionOptions& o) { o.format = OutputFormat::Csv; }},
-    {"json", [](CompanionOptions& o) { o.format = OutputFormat::Json; }},
-    {"jsonl", [](CompanionOptions& o) { o.format = OutputFormat::Jsonl; }},
-    {"rtf", [](CompanionOptions& o) { o.format = OutputFormat::Rtf; }},
-}};
+template <OutputFormat Format> void chooseFormat(CompanionOptions& options)
+{
+    options.format = Format;
+}
 
-inline constexpr std::array<OptionChoice, 3> GenderChoices{{
-    {"male", [](CompanionOptions& o) { o.genders = MaleOnly; }},
-    {"female", [](CompanionOptions& o) { o.genders = FemaleOnly; }},
-    {"any", [](CompanionOptions& o) { o.genders = EitherGender; }},
-}};
+template <const auto& Genders> void chooseGenders(CompanionOptions& options)
+{
+    options.genders = Genders;
+}
+
+inline constexpr std::array FormatChoices{
+    OptionChoice{"text", chooseFormat<OutputFormat::Text>},
+    OptionChoice{"names", chooseFormat<OutputFormat::Names>},
+    OptionChoice{"tsv", chooseFormat<OutputFormat::Tsv>},
+    OptionChoice{"csv", chooseFormat<OutputFormat::Csv>},
+    OptionChoice{"json", chooseFormat<OutputFormat::Json>},
+    OptionChoice{"jsonl", chooseFormat<OutputFormat::Jsonl>},
+    OptionChoice{"rtf", chooseFormat<OutputFormat::Rtf>},
+};
+
+inline constexpr std::array GenderChoices{
+    OptionChoice{"male", chooseGenders<MaleOnly>},
+    OptionChoice{"female", chooseGenders<FemaleOnly>},
+    OptionChoice{"any", chooseGenders<EitherGender>},
+};
 
 // An option takes one of three kinds of value, and its row sets exactly one of
 // setSwitch, setNumber and choices to say which.
@@ -67,7 +77,7 @@ inline constexpr std::array Options{
                .choices = GenderChoices,
                .help = "male (default), female, or any: each entry draws its own"},
     OptionSpec{.longName = "--female",
-               .setSwitch = [](CompanionOptions& o) { o.genders = FemaleOnly; },
+               .setSwitch = chooseGenders<FemaleOnly>,
                .help = "the same as --gender female"},
     OptionSpec{.longName = "--secret",
                .setSwitch = [](CompanionOptions& o) { o.secret = true; },
@@ -112,8 +122,8 @@ inline constexpr std::array Options{
 // its number must be; and every row sets exactly one way.
 constexpr bool isWellFormed(const OptionSpec& option)
 {
-    const int ways = (option.setSwitch != nullptr) + (option.setNumber != nullptr) +
-                     (!option.choices.empty());
+    const int ways =
+        (option.setSwitch != nullptr) + (option.setNumber != nullptr) + (!option.choices.empty());
     return ways == 1 && option.valueName.empty() == (option.setSwitch != nullptr) &&
            option.numberNeeded.empty() == (option.setNumber == nullptr) &&
            option.longName.starts_with("--") && !option.help.empty();

@@ -236,11 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '-4'")},
         // A number is the whole value: never its leading digits.
-        CommandCase{"CountWithTrailingLetters",
-                    {"-n", "5x"},
-                    2,
-                    "",
-                    USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '5x'")},
+        CommandCase{
+            "CountWithTrailingLetters",
+            {"-n", "5x"},
+            2,
+            "",
+            USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '5x'")},
         CommandCase{"SeedWithTrailingLetters",
                     {"--seed", "12abc"},
                     2,
@@ -465,8 +466,8 @@ TEST(Companion, UniqueLeavesOutOnlyTheRepeats)
 // everyday names repeat but whose entries do not comes out whole.
 TEST(Companion, UniqueWithSecretNamesComparesWholeEntries)
 {
-    const std::vector<std::string_view> arguments{"--seed", "3",     "-n", "3000", "--secret",
-                                                  "--format", "names"};
+    const std::vector<std::string_view> arguments{"--seed",   "3",        "-n",   "3000",
+                                                  "--secret", "--format", "names"};
     const std::vector<std::string> all = linesOf(runWith(arguments).out);
     std::set<std::string> entries(all.begin(), all.end());
     std::set<std::string> everyday;
@@ -513,14 +514,13 @@ TEST_P(UniqueNameSpace, RefusesOneEntryMoreThanTheOptionsMake)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, UniqueNameSpace,
-    testing::Values(NameSpaceCase{"Male", {}, MaleOnly, false},
-                    NameSpaceCase{"Female", {"--female"}, FemaleOnly, false},
-                    NameSpaceCase{"AnyGender", {"--gender", "any"}, EitherGender, false},
-                    NameSpaceCase{"MaleSecret", {"--secret"}, MaleOnly, true},
-                    NameSpaceCase{"FemaleSecret", {"--gender", "female", "--secret"}, FemaleOnly,
-                                  true},
-                    NameSpaceCase{"AnyGenderSecret", {"--gender", "any", "--secret"},
-                                  EitherGender, true}),
+    testing::Values(
+        NameSpaceCase{"Male", {}, MaleOnly, false},
+        NameSpaceCase{"Female", {"--female"}, FemaleOnly, false},
+        NameSpaceCase{"AnyGender", {"--gender", "any"}, EitherGender, false},
+        NameSpaceCase{"MaleSecret", {"--secret"}, MaleOnly, true},
+        NameSpaceCase{"FemaleSecret", {"--gender", "female", "--secret"}, FemaleOnly, true},
+        NameSpaceCase{"AnyGenderSecret", {"--gender", "any", "--secret"}, EitherGender, true}),
     [](const testing::TestParamInfo<NameSpaceCase>& row) { return row.param.name; });
 
 // About half the entries of --gender any are of each gender, picked by each
@@ -611,8 +611,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--seed", "7", "--gender", "any", "--secret", "--dethek", "-n", "3000"}},
         RtfCase{"FromALaterEntry",
                 {"--seed", "8", "--first", "123456", "--secret", "--dethek", "-n", "40"}},
-        RtfCase{"FromALaterEntryAnyGender", {"--seed", "9", "--gender", "any", "--first", "9",
-                                             "-n", "1"}}),
+        RtfCase{"FromALaterEntryAnyGender",
+                {"--seed", "9", "--gender", "any", "--first", "9", "-n", "1"}}),
     [](const testing::TestParamInfo<RtfCase>& row) { return row.param.name; });
 
 TEST(Companion, TheClockSeedVaries)
