@@ -35,7 +35,8 @@ template <class WriteEntry>
 void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out,
                   WriteEntry writeEntry)
 {
-    TGenerationOptions generation = options.generation(options.genders.front());
+    const std::span<const TGender> genders = options.genders;
+    TGenerationOptions generation = options.generation(genders.front());
     TNameEntry entry;
     std::optional<UniqueEntries> seen;
     if (options.unique)
@@ -45,9 +46,9 @@ void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, Outp
     for (std::uint64_t made = 0; made < options.count && out.good(); ++index) {
         RandomSource random = seeds.source(index);
         // The gender, when each entry has its own, is the entry's first draw.
-        if (options.genders.size() > 1)
-            generation.Gender = options.genders[random.RandomIndex(
-                static_cast<std::uint32_t>(options.genders.size()))];
+        if (genders.size() > 1)
+            generation.Gender =
+                genders[random.RandomIndex(static_cast<std::uint32_t>(genders.size()))];
         NameComposer composer(random);
         composer.composeEntry(entry, generation);
         if (seen && !seen->isNew(entry))
