@@ -40,7 +40,7 @@ bool isThereButNoFile(const QString& name)
 
 void refuseOutputFilesThatAreNotFiles(QPrintDialog& dialog)
 {
-    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     if (!buttons)
         return;
     // The box tells of the click before it tells the dialog to accept, which is
