@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <cstring>
 #include <cups/cups.h>
-
 #include <memory>
 #include <sys/socket.h>
 
@@ -35,8 +36,8 @@ struct DestinationFree {
 Connection connectWithin(std::chrono::milliseconds bound)
 {
     const int msec = static_cast<int>(bound.count());
-    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                                 1, msec, nullptr));
+    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                 msec, nullptr));
     // Without a callback, a request that waits longer than this fails.
     if (http)
         httpSetTimeout(http.get(), static_cast<double>(msec) / 1000, nullptr, nullptr);
@@ -59,16 +60,16 @@ std::optional<SheetError> printSystemSilence(std::chrono::milliseconds bound)
     const Answer answer(cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
     if (answer)
         return std::nullopt;
-    return SheetError{QCoreApplication::translate("korvellin::SheetError",
-                                                  "The print system does not answer"),
-                      {}};
+    return SheetError{
+        QCoreApplication::translate("korvellin::SheetError", "The print system does not answer"),
+        {}};
 }
 
 std::optional<SheetError> queueRefusal(const QString& queue, std::chrono::milliseconds bound)
 {
     const Connection http = connectWithin(bound);
     if (!http)
-        return SheetError{printingFailed(), lastReason()};
+        return SheetError{printingFailed(), QString::fromLocal8Bit(std::strerror(errno))};
     const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
     const std::unique_ptr<cups_dest_t, DestinationFree> dest(cupsGetNamedDest(
@@ -78,9 +79,9 @@ std::optional<SheetError> queueRefusal(const QString& queue, std::chrono::millis
     const char* accepting =
         cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && qstrcmp(accepting, "false") == 0)
-        return SheetError{printingFailed(), QCoreApplication::translate(
-                                                "korvellin::SheetError",
-                                                "The printer takes no jobs now")};
+        return SheetError{
+            printingFailed(),
+            QCoreApplication::translate("korvellin::SheetError", "The printer takes no jobs now")};
     return std::nullopt;
 }
 

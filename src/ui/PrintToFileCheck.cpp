@@ -45,25 +45,24 @@ void refuseOutputFilesThatAreNotFiles(QPrintDialog& dialog)
         return;
     // The box tells of the click before it tells the dialog to accept, which is
     // when Qt opens the file; blocked, it does not tell the dialog at all.
-    QObject::connect(buttons, &QDialogButtonBox::clicked, &dialog,
-                     [&dialog, buttons](QAbstractButton* button) {
-                         if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole)
-                             return;
-                         const QString name = typedOutputFile(dialog);
-                         if (!isThereButNoFile(name))
-                             return;
-                         buttons->blockSignals(true);
-                         QTimer::singleShot(0, buttons, [buttons, name] {
-                             buttons->blockSignals(false);
-                             // Worded as saving over it would be.
-                             showErrorMessageBox(
-                                 QCoreApplication::translate(
-                                     "korvellin::SheetError",
-                                     "Cannot save over %1, which is not an ordinary file")
-                                     .arg(QDir::toNativeSeparators(name)),
-                                 {});
-                         });
-                     });
+    QObject::connect(
+        buttons, &QDialogButtonBox::clicked, &dialog, [&dialog, buttons](QAbstractButton* button) {
+            if (buttons->buttonRole(button) != QDialogButtonBox::AcceptRole)
+                return;
+            const QString name = typedOutputFile(dialog);
+            if (!isThereButNoFile(name))
+                return;
+            buttons->blockSignals(true);
+            QTimer::singleShot(0, buttons, [buttons, name] {
+                buttons->blockSignals(false);
+                // Worded as saving over it would be.
+                showErrorMessageBox(QCoreApplication::translate(
+                                        "korvellin::SheetError",
+                                        "Cannot save over %1, which is not an ordinary file")
+                                        .arg(QDir::toNativeSeparators(name)),
+                                    {});
+            });
+        });
 }
 
 } // namespace korvellin::ui

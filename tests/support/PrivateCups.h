@@ -87,9 +87,9 @@ private:
         const std::string root = folder_.path().string();
         std::ofstream files(folder_ / "cups-files.conf");
         files << "ServerRoot " << root << "\nRequestRoot " << root << "/spool\nCacheDir " << root
-              << "/cache\nStateDir " << root << "/state\nTempDir " << root
-              << "/temp\nErrorLog " << root << "/log/error_log\nAccessLog " << root
-              << "/log/access_log\nPageLog " << root << "/log/page_log\nFileDevice Yes\n";
+              << "/cache\nStateDir " << root << "/state\nTempDir " << root << "/temp\nErrorLog "
+              << root << "/log/error_log\nAccessLog " << root << "/log/access_log\nPageLog " << root
+              << "/log/page_log\nFileDevice Yes\n";
         // Run as root, cupsd wants an unprivileged account for its filters.
         if (::geteuid() == 0 && ::getpwnam("lp"))
             files << "User lp\nGroup lp\nSystemGroup root\n";

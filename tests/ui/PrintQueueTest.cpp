@@ -21,8 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <condition_variable>
 #include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
 #include <functional>
 #include <future>
@@ -166,10 +166,9 @@ private slots:
     {
         QTest::addColumn<std::function<void(PrivateCups&)>>("refuse");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("queue rejecting jobs")
-            << std::function([](PrivateCups& cups) { QVERIFY(cups.rejectJobs("refusing")); })
-            << QCoreApplication::translate("korvellin::SheetError",
-                                           "The printer takes no jobs now");
+        QTest::newRow("queue rejecting jobs") << std::function([](PrivateCups& cups) {
+            QVERIFY(cups.rejectJobs("refusing"));
+        }) << QCoreApplication::translate("korvellin::SheetError", "The printer takes no jobs now");
         // The print system says in its own words that the queue is not there.
         QTest::newRow("queue removed after the dialog opened")
             << std::function([](PrivateCups& cups) { QVERIFY(cups.removeQueue("refusing")); })
@@ -295,9 +294,8 @@ private slots:
                  qPrintable(QString::number(waited.count())));
         QVERIFY(!dialogShown);
         QVERIFY(report);
-        QCOMPARE(report->text,
-                 QCoreApplication::translate("korvellin::SheetError",
-                                             "The print system does not answer"));
+        QCOMPARE(report->text, QCoreApplication::translate("korvellin::SheetError",
+                                                           "The print system does not answer"));
     }
 
 private:

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 // The program stores nothing between runs: not even what Qt's own dialogs would
 // keep in the user's settings folder.
 class StoredSettingsTest : public QObject {
