@@ -209,12 +209,16 @@ private slots:
         WindowDriver driver;
         driver.click("SpeedButton1");
         MessageBoxes boxes;
-        const QByteArray temporary = qgetenv("TMPDIR");
+        const std::optional<QByteArray> temporary =
+            qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
         ModalAnswer answer(printOn("full", [&] {
             qputenv("TMPDIR", QFile::encodeName(QString::fromStdString(full.path().string())));
         }));
         driver.click("SpeedButton4");
-        qputenv("TMPDIR", temporary);
+        if (temporary)
+            qputenv("TMPDIR", *temporary);
+        else
+            qunsetenv("TMPDIR");
         QVERIFY(answer.dialogWasShown());
         QCOMPARE(boxes.shown.size(), std::size_t(1));
         QCOMPARE(boxes.shown.front().text, printingFailed());
