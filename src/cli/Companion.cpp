@@ -3,20 +3,19 @@
 #include "CompanionOptions.h"
 #include "CompanionTexts.h"
 #include "EntryFormats.h"
-#include "EntrySeeds.h"
 #include "GenerationRun.h"
-#include "NameComposer.h"
 #include "NameSpace.h"
 #include "OutputBuffer.h"
 #include "PlainSheet.h"
 #include "RtfStreamingSheet.h"
 #include "RtfWriter.h"
+#include "SeededEntry.h"
 #include "StreamingSheet.h"
-#include "UniqueEntries.h"
+#include "UniqueSequence.h"
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <optional>
 
 namespace korvellin::cli {
 
@@ -28,33 +27,32 @@ constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2;
 
-// Makes entry after entry of the seeded sequence, from options.first on, each
-// from its own source, and hands each to writeEntry as soon as it is made, until
-// the count is reached or the output fails. With --unique the sequence is the
-// same; its repeats are left out.
+// Makes entry after entry of the seeded sequence, from options.first on, and
+// hands each to writeEntry as soon as it is made, until the count is reached or
+// the output fails. With --unique the sequence is the same; its repeats are
+// left out.
 template <class WriteEntry>
-void writeEntries(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out,
+void writeEntries(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out,
                   WriteEntry writeEntry)
 {
-    TGenerationOptions generation = options.generation;
-    const bool anyGender = options.gender == GenderChoice::Any;
-    TNameEntry entry;
-    std::optional<UniqueEntries> seen;
+    const EntryOptions& chosen = options.entries;
+    std::optional<UniqueSequence> unique;
     if (options.unique)
-        seen.emplace(generation.SecretNames,
-                     static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
-    std::uint64_t index = options.first;
-    for (std::uint64_t made = 0; made < options.count && out.good(); ++index) {
-        RandomSource random = seeds.source(index);
-        // The gender, when each entry has its own, is the entry's first draw.
-        if (anyGender)
-            generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
-        NameComposer composer(random);
-        composer.composeEntry(entry, generation);
-        if (seen && !seen->isNew(entry))
+        unique.emplace(seed, options.first, chosen,
+                       static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
+    const auto write = [&](const SeededEntry& entry) {
+        writeEntry(entry.names, options.generation(entry.gender));
+    };
+    for (std::uint64_t made = 0; made < options.count && out.good(); ++made) {
+        if (!unique) {
+            write(seededEntry(seed, options.first + made, chosen));
             continue;
-        writeEntry(entry, generation);
-        ++made;
+        }
+        const std::optional<SeededEntry> entry = unique->next();
+        // A unique sequence ends with its name space, which the count was checked against.
+        if (!entry)
+            break;
+        write(*entry);
     }
 }
 
@@ -65,12 +63,12 @@ SheetContent fontsProbe(const CompanionOptions& options)
 {
     PlainSheet sheet;
     if (options.count > 0)
-        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation);
+        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation(TGender::Male));
     return sheet.content();
 }
 
 // The entries as a sheet, written as the program saves it while they are made.
-void writeRtfSheet(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)
+void writeRtfSheet(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out)
 {
     // A piece the output refused has already set the output's state, which the
     // caller reports; the writer only stops early.
@@ -79,45 +77,45 @@ void writeRtfSheet(const CompanionOptions& options, const EntrySeeds& seeds, Out
         return out.good();
     });
     RtfStreamingSheet sheet(writer);
-    writeEntries(options, seeds, out,
+    writeEntries(options, seed, out,
                  [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
                      GenerationRun::appendEntry(sheet, entry, generation);
                  });
     [[maybe_unused]] const bool written = writer.finish();
 }
 
-void writeFormat(const CompanionOptions& options, const EntrySeeds& seeds, OutputBuffer& out)
+void writeFormat(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out)
 {
-    const bool secret = options.generation.SecretNames;
+    const bool secret = options.entries.secretNames;
     switch (options.format) {
     case OutputFormat::Text: {
         StreamingSheet sheet(out);
-        writeEntries(options, seeds, out,
+        writeEntries(options, seed, out,
                      [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
                          GenerationRun::appendEntry(sheet, entry, generation);
                      });
         break;
     }
     case OutputFormat::Names:
-        writeEntries(options, seeds, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
+        writeEntries(options, seed, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
             writeNames(out, entry, secret);
         });
         break;
     case OutputFormat::Tsv:
-        writeEntries(options, seeds, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
+        writeEntries(options, seed, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
             writeTsv(out, entry, secret);
         });
         break;
     case OutputFormat::Csv:
         writeCsvHeader(out, secret);
-        writeEntries(options, seeds, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
+        writeEntries(options, seed, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
             writeCsv(out, entry, secret);
         });
         break;
     case OutputFormat::Json: {
         out.put('[');
         std::string_view before = "\n";
-        writeEntries(options, seeds, out,
+        writeEntries(options, seed, out,
                      [&](const TNameEntry& entry, const TGenerationOptions& generation) {
                          out.write(before);
                          before = ",\n";
@@ -127,31 +125,17 @@ void writeFormat(const CompanionOptions& options, const EntrySeeds& seeds, Outpu
         break;
     }
     case OutputFormat::Jsonl:
-        writeEntries(options, seeds, out,
+        writeEntries(options, seed, out,
                      [&](const TNameEntry& entry, const TGenerationOptions& generation) {
                          writeJsonObject(out, entry, generation.Gender, secret);
                          out.put('\n');
                      });
         break;
     case OutputFormat::Rtf:
-        writeRtfSheet(options, seeds, out);
+        writeRtfSheet(options, seed, out);
         break;
     }
     out.flush();
-}
-
-// How many different entries the options can make.
-std::uint64_t nameSpace(const CompanionOptions& options)
-{
-    std::vector<TGender> genders;
-    if (options.gender != GenderChoice::Female)
-        genders.push_back(TGender::Male);
-    if (options.gender != GenderChoice::Male)
-        genders.push_back(TGender::Female);
-    const std::uint64_t everyday = distinctEverydayNames(genders);
-    if (!options.generation.SecretNames)
-        return everyday;
-    return everyday * DistinctSecretNames;
 }
 
 // A reader that stops early (head, a pager) is not an error; anything else is.
@@ -189,7 +173,8 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
     }
 
     if (options.unique) {
-        if (const std::uint64_t space = nameSpace(options); options.count > space) {
+        if (const std::uint64_t space = distinctEntries(options.entries);
+            options.count > space) {
             std::fprintf(err,
                          "%s: option '--unique' cannot give %llu entries: these options make "
                          "only %llu different ones\n",
@@ -203,7 +188,7 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
     if (options.showSeed)
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
-    writeFormat(options, EntrySeeds(seed), out);
+    writeFormat(options, seed, out);
     return finish(out, err);
 }
 

@@ -1,40 +1,40 @@
 #include "AccessibleRoles.h"
 
-#include "SvgPicture.h"
-#include "TfrmConfirm.h"
-#include "ToolBarRow.h"
-
-#include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QMetaObject>
+#include <QWidget>
 
 namespace korvellin::ui {
 
 namespace {
 
+QHash<QString, QAccessible::Role>& rolesByClass()
+{
+    static QHash<QString, QAccessible::Role> roles;
+    return roles;
+}
+
 // Qt asks for each class of the object's ancestry, most derived first.
 QAccessibleInterface* roleOf(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
+    const auto role = rolesByClass().constFind(className);
+    if (!widget || role == rolesByClass().cend())
         return nullptr;
-    if (className == QLatin1String(TfrmConfirm::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    if (className == QLatin1String(SvgPicture::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String(ToolBarRow::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::ToolBar);
-    return nullptr;
+    return new QAccessibleWidget(widget, *role);
 }
 
 } // namespace
 
-void provideAccessibleRoles()
+void announceClassAs(const QMetaObject& widgetClass, QAccessible::Role role)
 {
     static const bool installed = [] {
         QAccessible::installFactory(roleOf);
         return true;
     }();
     Q_UNUSED(installed)
+    rolesByClass().insert(QLatin1String(widgetClass.className()), role);
 }
 
 } // namespace korvellin::ui

@@ -1,7 +1,7 @@
 #include "ApplicationSetup.h"
 
 #include "Pictures.h"
-#include "WindowFonts.h"
+#include "SheetFaces.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -31,7 +31,7 @@ void setUpApplication()
     QApplication::setWindowIcon(pictureIcon(QStringLiteral("korvellin")));
     // Lets the desktop match the running window to the installed entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(KORVELLIN_APP_ID));
-    provideWindowFaces();
+    provideSheetFaces();
     keepNoSettings();
 }
 

@@ -56,8 +56,7 @@ private:
     {
         const QWidget* window = label_.parentWidget();
         const QPalette around = window ? window->palette() : QApplication::palette();
-        const QColor wanted =
-            colour_ == TextColour::Warning ? warningColour(around) : linkColour(around);
+        const QColor wanted = colour_ == TextColour::Red ? readableRed(around) : linkColour(around);
         // Setting the palette sends another change, which then finds nothing to do.
         if (label_.palette().color(QPalette::WindowText) == wanted)
             return;
@@ -78,7 +77,7 @@ QLabel* centredLabel(const char* name, const QString& text, LabelLook look, QWid
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(look.wordWrap);
-    if (look.points != 8)
+    if (look.points != DesignPoints)
         label->setFont(windowFont(look.points));
     if (look.colour != TextColour::Window)
         new PaletteColour(*label, look.colour);

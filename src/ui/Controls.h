@@ -3,6 +3,8 @@
 // The kinds of control the dialogs are made of, each named as the dialog's
 // members are, so that it can be found by that name.
 
+#include "WindowFonts.h"
+
 #include <QString>
 
 class QFrame;
@@ -12,12 +14,12 @@ class QWidget;
 
 namespace korvellin::ui {
 
-// The design's coloured texts by what their colour says; the colour itself comes
-// from the desktop's palette.
-enum class TextColour { Window, Warning, Link };
+// The design's coloured texts by their colour: the window's text colour, red, or
+// the desktop's link colour, each kept readable on the desktop's palette.
+enum class TextColour { Window, Red, Link };
 
 struct LabelLook {
-    int points = 8; // the design's size, see windowFont()
+    int points = DesignPoints;
     TextColour colour = TextColour::Window;
     bool wordWrap = false;
 };

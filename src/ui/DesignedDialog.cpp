@@ -1,6 +1,5 @@
 #include "DesignedDialog.h"
 
-#include "AccessibleRoles.h"
 #include "ScreenPlacement.h"
 
 #include <QScrollArea>
@@ -13,14 +12,11 @@ DesignedDialog::DesignedDialog(const QString& caption, QSize designClientSize, Q
     , geometry_(designClientSize)
 {
     setWindowTitle(caption);
-    provideAccessibleRoles();
 }
 
-void DesignedDialog::finishDesign()
+void DesignedDialog::fitToTexts()
 {
-    if (designFinished_)
-        return;
-    designFinished_ = true;
+    fitted_ = true;
     placeOnScreen(*this, [this] {
         arrangeForScreen();
         centreOnScreen(*this);
@@ -67,8 +63,8 @@ QWidget& DesignedDialog::scrolledContent()
 
 void DesignedDialog::setVisible(bool visible)
 {
-    if (visible)
-        finishDesign();
+    if (visible && !fitted_)
+        fitToTexts();
     QDialog::setVisible(visible);
 }
 

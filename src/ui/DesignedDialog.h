@@ -31,9 +31,10 @@ protected:
     }
 
     // Sizes and centres the dialog for the texts its controls hold now. It happens
-    // by itself when the dialog is first shown: measuring texts in faces the main
-    // window does not use would only slow the program's start-up.
-    void finishDesign();
+    // by itself when the dialog is first shown (measuring texts in faces the main
+    // window does not use would only slow the program's start-up); a dialog whose
+    // texts change between showings calls it again.
+    void fitToTexts();
 
 private:
     void arrangeForScreen();
@@ -41,7 +42,7 @@ private:
 
     DesignGeometry geometry_;
     QScrollArea* scrollArea_ = nullptr;
-    bool designFinished_ = false;
+    bool fitted_ = false;
 };
 
 } // namespace korvellin::ui

@@ -48,7 +48,7 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor warningColour(const QPalette& palette)
+QColor readableRed(const QPalette& palette)
 {
     return readableOnWindow(Qt::red, palette);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The design's coloured texts, a red warning and a blue link, drawn in colours
-// that keep their meaning and stay readable on whatever palette the desktop has.
+// The design's coloured texts, in red and in the desktop's link colour, drawn in
+// colours that keep their hue and stay readable on whatever palette the desktop has.
 
 #include <QColor>
 
@@ -16,7 +16,7 @@ double contrastRatio(const QColor& a, const QColor& b);
 // The least contrast with the window at which text is comfortably readable.
 inline constexpr double ReadableContrast = 4.5;
 
-QColor warningColour(const QPalette& palette);
+QColor readableRed(const QPalette& palette);
 QColor linkColour(const QPalette& palette);
 
 } // namespace korvellin::ui

@@ -1,5 +1,6 @@
 #include "SvgPicture.h"
 
+#include "AccessibleRoles.h"
 #include "Pictures.h"
 
 #include <QPainter>
@@ -12,6 +13,7 @@ SvgPicture::SvgPicture(const QString& pictureName, QSize size, QWidget* parent)
     , path_(picturePath(pictureName))
     , size_(size)
 {
+    announceClassAs(staticMetaObject, QAccessible::Graphic);
 }
 
 void SvgPicture::paintEvent(QPaintEvent*)

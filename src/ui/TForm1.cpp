@@ -7,7 +7,6 @@
 #include "Pictures.h"
 #include "PrintSystem.h"
 #include "PrintToFileCheck.h"
-#include "RichTextSheet.h"
 #include "RtfFileName.h"
 #include "ScreenPlacement.h"
 #include "SheetEditor.h"
@@ -21,6 +20,7 @@
 #include "UndoStep.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -52,7 +52,7 @@ constexpr QSize DesignSheetArea{663, 565};
 
 // Runs a save or a print under the wait cursor, and shows its error, if any,
 // once the cursor is back. True when it failed.
-template <class Output> bool reportFailure(const Output& output)
+template <class Output> bool runBusyAndReportError(const Output& output)
 {
     const std::optional<SheetError> error = [&] {
         const BusyCursor busy;
@@ -110,9 +110,13 @@ QAction* firstEntry(const QMenu& menu)
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent)
     , commands_(showErrorMessageBox)
+    // The editor comes first, as the sheet is bound to its document; createSheet
+    // puts it in its place.
+    , RichEdit1(new SheetEditor(this))
+    , sheet_(*RichEdit1->document())
 {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("Korvellin"));
+    setWindowTitle(QApplication::applicationName());
     createActions();
     createMenu();
     createToolBar();
@@ -246,7 +250,7 @@ void TForm1::createSheet()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
 
-    RichEdit1 = new SheetEditor(Panel1);
+    RichEdit1->setParent(Panel1);
     RichEdit1->setObjectName("RichEdit1");
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -273,9 +277,8 @@ void TForm1::createSheet()
 
 void TForm1::FormCreate()
 {
-    RichTextSheet sheet(*RichEdit1->document());
-    sheet.clear();
-    adoptInsertionPoint(sheet);
+    sheet_.clear();
+    continueAtInsertionPoint();
     // A fresh sheet has nothing to undo.
     RichEdit1->document()->clearUndoRedoStacks();
     random_.emplace(RandomSource::clockSeed());
@@ -298,25 +301,20 @@ void TForm1::placeOnScreen()
     });
 }
 
-void TForm1::adoptInsertionPoint(const RichTextSheet& sheet)
+void TForm1::continueAtInsertionPoint()
 {
-    RichEdit1->setTextCursor(sheet.insertionCursor());
-    RichEdit1->setCurrentCharFormat(sheet.insertionCharFormat());
+    RichEdit1->setTextCursor(sheet_.insertionCursor());
+    RichEdit1->setCurrentCharFormat(sheet_.insertionCharFormat());
 }
 
-// The print dialog refers to the printer, so it goes first.
-TForm1::~TForm1()
-{
-    delete PrinterSetupDialog1;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::Generatenames1Click()
 {
-    RichTextSheet sheet(*RichEdit1->document());
     // One Undo brings back the sheet the run replaced.
     const UndoStep step(*RichEdit1->document());
-    GenerationRun::run(sheet, frmConfigure->options(), *random_);
-    adoptInsertionPoint(sheet);
+    GenerationRun::run(sheet_, frmConfigure->options(), *random_);
+    continueAtInsertionPoint();
 }
 
 void TForm1::Configure1Click()
@@ -328,10 +326,9 @@ void TForm1::Clearnames1Click()
 {
     if (!frmConfirm->confirm(TfrmConfirm::clearMessage()))
         return;
-    RichTextSheet sheet(*RichEdit1->document());
     const UndoStep step(*RichEdit1->document());
-    sheet.clear();
-    adoptInsertionPoint(sheet);
+    sheet_.clear();
+    continueAtInsertionPoint();
 }
 
 void TForm1::Savenames1Click()
@@ -339,26 +336,25 @@ void TForm1::Savenames1Click()
     QFileDialog& dialog = saveDialog();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString path =
-        QString::fromStdString(withRtfExtension(typedFileName(dialog).toStdString()));
+    const QString path = withRtfExtension(typedFileName(dialog));
     dialog.selectFile(path);
     // The dialog itself does not ask: it would ask about the name as typed, not the
     // one saved, so the question is asked here, once, about the name saved.
     if (QFileInfo::exists(path) && !confirmReplacing(path))
         return;
-    reportFailure(
-        [&] { return saveSheetAsRtf(RichTextSheet(*RichEdit1->document()).content(), path); });
+    runBusyAndReportError([&] { return saveSheetAsRtf(sheet_.content(), path); });
 }
 
 void TForm1::SpeedButton4Click()
 {
     // Building the dialog and showing it ask the print system for its printers,
     // and Qt waits for its answers without a bound.
-    if (reportFailure([] { return printSystemSilence(); }))
+    if (runBusyAndReportError([] { return printSystemSilence(); }))
         return;
     if (printerSetupDialog().exec() != QDialog::Accepted)
         return;
-    reportFailure([&] { return printOnChosenPrinter(*RichEdit1->document(), *printer_); });
+    runBusyAndReportError(
+        [&] { return printOnChosenPrinter(*RichEdit1->document(), *printer_); });
 }
 
 QFileDialog& TForm1::saveDialog()
@@ -387,7 +383,7 @@ QPrintDialog& TForm1::printerSetupDialog()
         // Both ask the print system for its printers, which can take long.
         const BusyCursor busy;
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        PrinterSetupDialog1 = new QPrintDialog(printer_.get(), this);
+        PrinterSetupDialog1 = std::make_unique<QPrintDialog>(printer_.get(), this);
         PrinterSetupDialog1->setObjectName("PrinterSetupDialog1");
         refuseOutputFilesThatAreNotFiles(*PrinterSetupDialog1);
     }
@@ -399,7 +395,7 @@ bool TForm1::confirmReplacing(const QString& path)
     //: %1 is the name of the file.
     const QString question =
         tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-    return QMessageBox::question(this, QStringLiteral("Korvellin"), question,
+    return QMessageBox::question(this, QApplication::applicationName(), question,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }

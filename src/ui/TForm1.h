@@ -5,6 +5,7 @@
 
 #include "CommandRunner.h"
 #include "RandomSource.h"
+#include "RichTextSheet.h"
 
 #include <QMainWindow>
 
@@ -19,10 +20,6 @@ class QPrintDialog;
 class QPrinter;
 class QTextEdit;
 class QToolButton;
-
-namespace korvellin {
-class RichTextSheet;
-}
 
 namespace korvellin::ui {
 
@@ -66,7 +63,7 @@ private:
     bool confirmReplacing(const QString& path);
 
     // The editor continues where the sheet's operations left off, in their format.
-    void adoptInsertionPoint(const RichTextSheet& sheet);
+    void continueAtInsertionPoint();
 
     CommandRunner commands_;
 
@@ -95,6 +92,8 @@ private:
 
     QFrame* Panel1 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
+    // The names on RichEdit1's document, which every command works on.
+    RichTextSheet sheet_;
 
     TfrmAbout* frmAbout = nullptr;
     TfrmConfirm* frmConfirm = nullptr;
@@ -102,7 +101,8 @@ private:
 
     QFileDialog* SaveDialog1 = nullptr;
     std::unique_ptr<QPrinter> printer_;
-    QPrintDialog* PrinterSetupDialog1 = nullptr;
+    // Declared after the printer it refers to, so that it goes first.
+    std::unique_ptr<QPrintDialog> PrinterSetupDialog1;
 
     // Seeded once, when the window is created; every run draws from it.
     std::optional<RandomSource> random_;

@@ -70,7 +70,7 @@ void TfrmAbout::createTitleBlock()
         place(centredLabel("Label4", authorAndVersion(), {.points = 10, .wordWrap = true}, this),
               {224, 64, 297, 17});
     Label5 = place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT),
-                                {.colour = TextColour::Warning}, this),
+                                {.colour = TextColour::Red}, this),
                    {224, 88, 297, 17});
     Label6 = place(centredLabel("Label6", firstPublished(),
                                 {.points = 10, .colour = TextColour::Link, .wordWrap = true}, this),

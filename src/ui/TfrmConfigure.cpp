@@ -52,14 +52,13 @@ void TfrmConfigure::createOptions()
 
 void TfrmConfigure::createNotice()
 {
-    Label1 =
-        place(centredLabel("Label1",
-                           tr("In order to see the secret name in Dethek, you "
-                              "must have the font installed on your computer.   "
-                              "This font is included with the standard "
-                              "distribution of this program"),
-                           {.points = 10, .colour = TextColour::Warning, .wordWrap = true}, this),
-              {8, 96, 257, 73});
+    Label1 = place(centredLabel("Label1",
+                                tr("In order to see the secret name in Dethek, you "
+                                   "must have the font installed on your computer.   "
+                                   "This font is included with the standard "
+                                   "distribution of this program"),
+                                {.points = 10, .colour = TextColour::Red, .wordWrap = true}, this),
+                   {8, 96, 257, 73});
 }
 
 TGenerationOptions TfrmConfigure::options() const

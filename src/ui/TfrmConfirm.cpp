@@ -1,5 +1,6 @@
 #include "TfrmConfirm.h"
 
+#include "AccessibleRoles.h"
 #include "Controls.h"
 #include "SvgPicture.h"
 
@@ -26,6 +27,7 @@ TfrmConfirm::TfrmConfirm(QWidget* parent)
     : DesignedDialog(tr("Confirmation required ..."), {304, 184}, parent)
 {
     setObjectName("frmConfirm");
+    announceClassAs(staticMetaObject, QAccessible::AlertMessage);
     Bevel1 = place(bevel("Bevel1", BevelShape::Sunken, this), {8, 8, 289, 137});
     Image2 = place(picture("Image2", QStringLiteral("confirm"), this), {16, 16, 32, 32});
     Image2->setAccessibleName(tr("Warning"));
@@ -37,7 +39,7 @@ TfrmConfirm::TfrmConfirm(QWidget* parent)
     Label2 =
         place(centredLabel("Label2", clearMessage(), {.wordWrap = true}, this), {16, 72, 273, 33});
     Label3 = place(centredLabel("Label3", tr("Any unsaved data will be lost"),
-                                {.points = 10, .colour = TextColour::Warning}, this),
+                                {.points = 10, .colour = TextColour::Red}, this),
                    {16, 112, 273, 17});
     BitBtn1 = place(okButton("BitBtn1", this), {8, 152, 75, 25});
     BitBtn2 = place(cancelButton("BitBtn2", this), {88, 152, 75, 25});
@@ -55,10 +57,9 @@ QString TfrmConfirm::exitMessage()
 
 bool TfrmConfirm::confirm(const QString& message)
 {
-    // Sized for the message it was built with, the longest any command gives.
-    finishDesign();
     Label2->setText(message);
     setAccessibleDescription(message);
+    fitToTexts();
     return exec() == QDialog::Accepted;
 }
 

@@ -2,7 +2,9 @@
 
 // The main window's row of tool bar buttons: a plain widget that the window lays
 // out itself (see TForm1::createToolBar), of a class of its own so that screen
-// readers are told it is a tool bar (see AccessibleRoles).
+// readers are told it is a tool bar.
+
+#include "AccessibleRoles.h"
 
 #include <QWidget>
 
@@ -12,7 +14,11 @@ class ToolBarRow : public QWidget {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    explicit ToolBarRow(QWidget* parent)
+        : QWidget(parent)
+    {
+        announceClassAs(staticMetaObject, QAccessible::ToolBar);
+    }
 };
 
 } // namespace korvellin::ui

@@ -1,23 +1,10 @@
 #include "WindowFonts.h"
 
 #include "SheetFaceNames.h"
-#include "SheetFaces.h"
 
 #include <QApplication>
 
 namespace korvellin::ui {
-
-namespace {
-
-// The size at which the design drew its ordinary window texts.
-constexpr int DesignPoints = 8;
-
-} // namespace
-
-void provideWindowFaces()
-{
-    provideSheetFaces();
-}
 
 QFont windowFont(int designPoints)
 {

@@ -1,14 +1,34 @@
 #include "NameSpace.h"
 
+#include "ListedWordSearch.h"
+#include "OffensiveWords.h"
 #include "Tables.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_set>
 
 namespace korvellin {
 namespace {
+
+// The counts every test of them reads, by the companion's --gender values.
+std::map<std::string, std::uint64_t> countsByGender()
+{
+    std::ifstream in(std::string(KORVELLIN_GENERATOR_TESTS_DIR) + "/name-spaces.tsv");
+    std::map<std::string, std::uint64_t> counts;
+    std::string line;
+    std::getline(in, line); // the header
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        counts[line.substr(0, tab)] = std::stoull(line.substr(tab + 1));
+    }
+    return counts;
+}
 
 TEST(NameSpace, EverydayNamesAreCountedAsTexts)
 {
@@ -16,41 +36,98 @@ TEST(NameSpace, EverydayNamesAreCountedAsTexts)
     const TGender female[] = {TGender::Female};
     const TGender both[] = {TGender::Male, TGender::Female};
     // 200 given names by 1225 family names; female given names meet ("B" + "ala "
-    // is "Bal" + "a "), leaving 197; the genders share every name but those
-    // with position 11 of the second halves.
-    EXPECT_EQ(distinctEverydayNames(male), 245000u);
-    EXPECT_EQ(distinctEverydayNames(female), 241325u);
-    EXPECT_EQ(distinctEverydayNames(both), 245000u + 241325u - 0u);
+    // is "Bal" + "a "), leaving 197; the genders share no given name, so both
+    // give the sum.
+    const std::map<std::string, std::uint64_t> counts = countsByGender();
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(distinctEverydayNames(male), counts.at("male"));
+    EXPECT_EQ(distinctEverydayNames(female), counts.at("female"));
+    EXPECT_EQ(distinctEverydayNames(both), counts.at("any"));
+}
+
+// Every secret name of the six patterns, each once.
+const std::unordered_set<std::string>& allSecretNames()
+{
+    static const std::unordered_set<std::string> all = [] {
+        using namespace tables;
+        std::unordered_set<std::string> names;
+        names.reserve(2'100'000);
+        const auto add = [&names](std::initializer_list<std::string_view> parts) {
+            std::string name;
+            for (std::string_view part : parts)
+                name += part;
+            names.insert(std::move(name));
+        };
+        for (std::string_view a : SecretSyllables1) {
+            add({a});
+            for (std::string_view c : SecretSyllables3)
+                add({a, c});
+        }
+        for (std::string_view b : SecretSyllables2) {
+            add({b});
+            for (std::string_view c : SecretSyllables3)
+                add({b, c});
+            for (std::string_view a : SecretSyllables1)
+                for (std::string_view c : SecretSyllables3) {
+                    add({a, b, c});
+                    add({b, a, c});
+                }
+        }
+        return names;
+    }();
+    return all;
 }
 
 // The constant stands for a count too slow to make on every run: make it here.
 TEST(NameSpace, SecretNamesOfEveryPatternAreCounted)
 {
+    EXPECT_EQ(allSecretNames().size(), DistinctSecretNames);
+}
+
+// Every everyday name of one gender, made from the tables.
+std::set<std::string> allEverydayNames(TGender gender)
+{
     using namespace tables;
-    std::unordered_set<std::string> names;
-    names.reserve(2'100'000);
-    const auto add = [&names](std::initializer_list<std::string_view> parts) {
-        std::string name;
-        for (std::string_view part : parts)
-            name += part;
-        names.insert(std::move(name));
-    };
-    for (std::string_view a : SecretSyllables1) {
-        add({a});
-        for (std::string_view c : SecretSyllables3)
-            add({a, c});
+    std::set<std::string> names;
+    const auto& endings = gender == TGender::Male ? MaleEndings : FemaleEndings;
+    const auto& halves =
+        gender == TGender::Male ? MaleFamilySecondHalves : FemaleFamilySecondHalves;
+    for (std::string_view stem : GivenNameStems)
+        for (std::string_view ending : endings)
+            for (std::string_view first : FamilyFirstHalves)
+                for (std::string_view second : halves)
+                    names.insert(std::string(stem) + std::string(ending) + std::string(first) +
+                                 std::string(second));
+    return names;
+}
+
+// Over the whole space the generator finds a listed word exactly where the
+// tests' own search does, and the clean counts are those of the names left.
+TEST(NameSpace, CleanNamesHoldNoListedWordAndAreCountedAll)
+{
+    std::uint64_t cleanSecret = 0;
+    for (const std::string& name : allSecretNames()) {
+        ASSERT_EQ(containsOffensiveWord(name), holdsListedWord(name)) << name;
+        cleanSecret += !holdsListedWord(name);
     }
-    for (std::string_view b : SecretSyllables2) {
-        add({b});
-        for (std::string_view c : SecretSyllables3)
-            add({b, c});
-        for (std::string_view a : SecretSyllables1)
-            for (std::string_view c : SecretSyllables3) {
-                add({a, b, c});
-                add({b, a, c});
+    EXPECT_EQ(cleanSecret, DistinctCleanSecretNames);
+
+    std::set<std::string> either;
+    std::uint64_t clean[2] = {};
+    for (const TGender gender : {TGender::Male, TGender::Female})
+        for (const std::string& name : allEverydayNames(gender)) {
+            ASSERT_EQ(containsOffensiveWord(name), holdsListedWord(name)) << name;
+            if (!holdsListedWord(name)) {
+                ++clean[static_cast<int>(gender)];
+                either.insert(name);
             }
-    }
-    EXPECT_EQ(names.size(), DistinctSecretNames);
+        }
+    const TGender male[] = {TGender::Male};
+    const TGender female[] = {TGender::Female};
+    const TGender both[] = {TGender::Male, TGender::Female};
+    EXPECT_EQ(distinctEverydayNames(male, true), clean[0]);
+    EXPECT_EQ(distinctEverydayNames(female, true), clean[1]);
+    EXPECT_EQ(distinctEverydayNames(both, true), either.size());
 }
 
 } // namespace

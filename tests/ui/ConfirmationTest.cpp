@@ -1,5 +1,7 @@
 #include "ApplicationSetup.h"
 #include "ModalAnswer.h"
+#include "TfrmConfirm.h"
+#include "WholeTexts.h"
 #include "WindowDriver.h"
 
 #include <QAccessible>
@@ -109,6 +111,27 @@ private slots:
             driver.trigger("Clearnames1");
         }
         QCOMPARE(shown, (QStringList{ExitMessage, ClearMessage}));
+    }
+
+    // The dialog is measured for each message it is given, so a message longer
+    // than the one before still shows whole.
+    void everyMessageShowsWhole()
+    {
+        WindowDriver driver;
+        auto* confirm = driver.dialog<korvellin::ui::TfrmConfirm>("frmConfirm");
+        QVERIFY(confirm);
+        for (const QString& message : {ExitMessage, QStringList(4, ClearMessage).join(' ')}) {
+            QStringList clipped;
+            ModalAnswer look([&](QDialog& shown) {
+                for (const QWidget* control : shown.findChildren<QWidget*>()) {
+                    if (!clippedText(*control).isEmpty())
+                        clipped << control->objectName();
+                }
+            });
+            confirm->confirm(message);
+            QVERIFY(look.dialogWasShown());
+            QCOMPARE(clipped, QStringList());
+        }
     }
 
     void clearingAnEmptySheetStillAsks()

@@ -1,5 +1,5 @@
 #include "ApplicationSetup.h"
-#include "ModalAnswer.h"
+#include "DialogCommands.h"
 #include "ReadableColours.h"
 #include "WholeTexts.h"
 #include "WindowDriver.h"
@@ -42,10 +42,23 @@ private:
     QPalette saved_ = QApplication::palette();
 };
 
-// The checks on a dialog as its command shows it.
-void checkDesign(const QDialog& shown, const QString& caption, QSize designSize)
+// The client size each of the program's dialogs is drawn at.
+QSize designSizeOf(const QString& dialog)
 {
-    QCOMPARE(shown.windowTitle(), caption);
+    const std::pair<const char*, QSize> sizes[] = {
+        {"frmConfigure", {272, 198}}, {"frmConfirm", {304, 184}}, {"frmAbout", {535, 316}}};
+    for (const auto& [name, size] : sizes) {
+        if (dialog == QLatin1String(name))
+            return size;
+    }
+    return {};
+}
+
+// The checks on a dialog as its command shows it.
+void checkDesign(const QDialog& shown)
+{
+    const QSize designSize = designSizeOf(shown.objectName());
+    QVERIFY2(designSize.isValid(), qPrintable(shown.objectName() + " has no design size here"));
     const Qt::WindowFlags flags = shown.windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
@@ -71,39 +84,22 @@ private slots:
     void dialogKeepsItsDesignAndShowsEveryTextWhole_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QSize>("designSize");
         QTest::addColumn<int>("points");
         for (const int points : {8, 14, 20}) {
-            const auto row = [points](const char* dialog) -> QTestData& {
-                return QTest::addRow("%s, %d pt", dialog, points);
-            };
-            row("configuration") << "Configure1"
-                                 << "Configuration" << QSize(272, 198) << points;
-            row("confirmation of clearing")
-                << "Clearnames1"
-                << "Confirmation required ..." << QSize(304, 184) << points;
-            row("confirmation of exit") << "Exit1"
-                                        << "Confirmation required ..." << QSize(304, 184) << points;
-            row("about") << "About1"
-                         << "About the program" << QSize(535, 316) << points;
+            for (const DialogCommand& entry : DialogCommands) {
+                if (entry.designed)
+                    QTest::addRow("%s, %d pt", entry.command, points) << entry.command << points;
+            }
         }
     }
 
     void dialogKeepsItsDesignAndShowsEveryTextWhole()
     {
         QFETCH(QString, command);
-        QFETCH(QString, caption);
-        QFETCH(QSize, designSize);
         QFETCH(int, points);
         const ApplicationFont desktopFont(points);
         WindowDriver driver;
-        ModalAnswer look([&](QDialog& shown) {
-            checkDesign(shown, caption, designSize);
-            pressKey(shown, Qt::Key_Escape);
-        });
-        driver.trigger(qPrintable(command));
-        QVERIFY(look.dialogWasShown());
+        lookInsideDialogOf(driver, qPrintable(command), checkDesign);
     }
 
     // The design's 8-point texts are the desktop's own size, its 10-point texts

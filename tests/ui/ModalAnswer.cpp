@@ -7,19 +7,40 @@
 
 #include <utility>
 
+namespace {
+
+// How often the answers look for their next dialog after the first look, which
+// is at once: a dialog may open only after others have closed.
+constexpr int LaterDialogPollMs = 10;
+
+} // namespace
+
 ModalAnswer::ModalAnswer(Answer answer)
+    : ModalAnswer(std::vector<Answer>{std::move(answer)})
 {
-    timer_.setSingleShot(true);
-    QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        shown_ = true;
-        answer(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer_.start(0);
+}
+
+ModalAnswer::ModalAnswer(std::vector<Answer> answers)
+    : answers_(std::move(answers))
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenDialog(); });
+    if (!answers_.empty())
+        timer_.start(0);
+}
+
+void ModalAnswer::answerOpenDialog()
+{
+    timer_.setInterval(LaterDialogPollMs);
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    // The dialog answered before is closed by now.
+    if (!dialog || !dialog->isVisible())
+        return;
+    const Answer& answer = answers_[answered_++];
+    if (answered_ == answers_.size())
+        timer_.stop();
+    answer(*dialog);
+    if (dialog->isVisible())
+        dialog->reject();
 }
 
 void clickButton(QDialog& dialog, const char* name)

@@ -1,9 +1,9 @@
 #pragma once
 
-// Answers the modal dialog that the code run next opens, from inside that
-// dialog's own event loop, and tells whether one was opened. A dialog that the
-// answer leaves open is rejected, so that a failed check inside the answer ends
-// the dialog instead of leaving the test waiting forever.
+// Answers the modal dialogs that the code run next opens, one after another,
+// from inside each dialog's own event loop, and tells how many were opened. A
+// dialog that its answer leaves open is rejected, so that a failed check inside
+// the answer ends the dialog instead of leaving the test waiting forever.
 
 #include <QDialog>
 #include <QTest>
@@ -11,18 +11,26 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class ModalAnswer {
 public:
     using Answer = std::function<void(QDialog& dialog)>;
 
+    // The first answer is for the first dialog that opens, the next for the one
+    // that opens after it has closed, and so on.
     explicit ModalAnswer(Answer answer);
+    explicit ModalAnswer(std::vector<Answer> answers);
 
-    bool dialogWasShown() const { return shown_; }
+    bool dialogWasShown() const { return answered_ > 0; }
+    std::size_t dialogsAnswered() const { return answered_; }
 
 private:
+    void answerOpenDialog();
+
+    std::vector<Answer> answers_;
+    std::size_t answered_ = 0;
     QTimer timer_;
-    bool shown_ = false;
 };
 
 // Answers for the dialogs' buttons, by the buttons' names, and for the keyboard.

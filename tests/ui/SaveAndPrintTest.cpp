@@ -1,4 +1,5 @@
 #include "ApplicationSetup.h"
+#include "FolderSnapshot.h"
 #include "ModalAnswer.h"
 #include "RunCommand.h"
 #include "ShownMessageBox.h"
@@ -6,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,36 +22,15 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
-#include <vector>
 
 namespace {
 
-// Answers every message box that opens later in the same command, after another
-// modal dialog has closed, and keeps what each one showed.
-class MessageBoxes {
-public:
-    explicit MessageBoxes(std::function<void(QMessageBox&)> answer)
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            shown.push_back(ShownMessageBox::of(*box));
-            answer(*box);
-            if (box->isVisible())
-                box->reject();
-        });
-        timer_.start(10);
-    }
-
-    std::vector<ShownMessageBox> shown;
-
-private:
-    QTimer timer_;
-};
+using korvellin::testing_support::fileContents;
+using korvellin::testing_support::snapshot;
 
 void pressReturn(QMessageBox& box)
 {
@@ -61,6 +40,20 @@ void pressReturn(QMessageBox& box)
 void clickOk(QMessageBox& box)
 {
     box.button(QMessageBox::Ok)->click();
+}
+
+void clickYes(QMessageBox& box)
+{
+    box.button(QMessageBox::Yes)->click();
+}
+
+// An answer for a message box that keeps what it showed.
+ModalAnswer::Answer recording(ShownMessageBox& shown, void (*answer)(QMessageBox&))
+{
+    return answerTo<QMessageBox>([&shown, answer](QMessageBox& box) {
+        shown = ShownMessageBox::of(box);
+        answer(box);
+    });
 }
 
 ModalAnswer::Answer chooseFile(const QString& path)
@@ -85,18 +78,7 @@ ModalAnswer::Answer printToPdf(const QString& pdf, QDialog::DialogCode result)
 
 QByteArray contentsOf(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file under the folder, by its path relative to it.
-QStringList filesIn(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    return files;
+    return QByteArray::fromStdString(fileContents(path.toStdString()));
 }
 
 // What an independent reader finds in the PDF: every word, and the box it stands
@@ -214,7 +196,9 @@ private slots:
         const QByteArray rtf = contentsOf(folder_->filePath(saved));
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QVERIFY(rtf.contains(firstName.toUtf8()));
-        QCOMPARE(filesIn(folder_->path()), QStringList{saved});
+        QStringList entries{saved, "old.rtf.d"};
+        entries.sort();
+        QCOMPARE(entriesOfFolder(), entries);
 
         // The next save offers the name just used, ".rtf" and all.
         QString offered;
@@ -238,7 +222,7 @@ private slots:
             static_cast<QDialog&>(dialog).accept();
         }));
         driver.click("SpeedButton5");
-        QCOMPARE(filesIn(folder_->path()), QStringList{typed + ".rtf"});
+        QCOMPARE(entriesOfFolder(), QStringList{typed + ".rtf"});
     }
 
     void cancelWritesNothing()
@@ -287,24 +271,26 @@ private slots:
         WindowDriver driver;
         driver.click("SpeedButton1");
 
-        MessageBoxes questions(pressReturn);
-        ModalAnswer answer(chooseFile(folder_->filePath(typed)));
+        ShownMessageBox question;
+        ModalAnswer answers(
+            {chooseFile(folder_->filePath(typed)), recording(question, pressReturn)});
         driver.click("SpeedButton5");
 
         QCOMPARE(contentsOf(folder_->filePath(existing)), QByteArray("precious"));
         if (!asked) {
-            QCOMPARE(questions.shown.size(), 0u);
+            QCOMPARE(answers.dialogsAnswered(), 1u);
             QVERIFY(contentsOf(folder_->filePath(saved)).startsWith("{\\rtf1"));
             return;
         }
-        QCOMPARE(questions.shown.size(), 1u);
-        const ShownMessageBox& question = questions.shown.front();
+        QCOMPARE(answers.dialogsAnswered(), 2u);
         QCOMPARE(question.title, QStringLiteral("Korvellin"));
         QCOMPARE(question.text, saved + " already exists.\nDo you want to replace it?");
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.defaultButton, QMessageBox::No);
-        QCOMPARE(filesIn(folder_->path()), QStringList{existing});
+        const std::map<std::string, std::string> untouched{
+            {(folderPath() / existing.toStdString()).string(), "precious"}};
+        QCOMPARE(snapshot(folderPath()), untouched);
     }
 
     void yesReplacesTheFile()
@@ -313,10 +299,9 @@ private slots:
         writeFile(existing, "precious");
         WindowDriver driver;
         driver.click("SpeedButton1");
-        MessageBoxes questions([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-        ModalAnswer answer(chooseFile(existing));
+        ModalAnswer answers({chooseFile(existing), answerTo<QMessageBox>(clickYes)});
         driver.click("SpeedButton5");
-        QCOMPARE(questions.shown.size(), 1u);
+        QCOMPARE(answers.dialogsAnswered(), 2u);
         QVERIFY(contentsOf(existing).startsWith("{\\rtf1"));
     }
 
@@ -343,12 +328,11 @@ private slots:
         const QStringList lines = driver.sheetLines();
         const QString target = folder_->filePath(typed);
 
-        MessageBoxes report(clickOk);
-        ModalAnswer answer(chooseFile(target));
+        ShownMessageBox shown;
+        ModalAnswer answers({chooseFile(target), recording(shown, clickOk)});
         driver.click("SpeedButton5");
 
-        QCOMPARE(report.shown.size(), 1u);
-        const ShownMessageBox& shown = report.shown.front();
+        QCOMPARE(answers.dialogsAnswered(), 2u);
         QCOMPARE(shown.title, QStringLiteral("Korvellin"));
         QCOMPARE(shown.text, message.contains("%1")
                                  ? message.arg(target.endsWith(".rtf") ? target : target + ".rtf")
@@ -379,13 +363,20 @@ private slots:
         cursor.insertText(QStringLiteral("Typed by hand"));
         const QString pdf = folder_->filePath("sheet.pdf");
 
-        ModalAnswer answer(printToPdf(pdf, QDialog::Accepted));
+        const QPrinter* printer = nullptr;
+        ModalAnswer answer(answerTo<QPrintDialog>([&](QPrintDialog& dialog) {
+            printer = dialog.printer();
+            printToPdf(pdf, QDialog::Accepted)(dialog);
+        }));
         if (fromMenu)
             driver.trigger("Printnames1");
         else
             driver.click("SpeedButton4");
 
         QVERIFY(answer.dialogWasShown());
+        // The job is untitled, as the print system shows it; a PDF file takes no
+        // job name, so it is read from the printer the window printed with.
+        QCOMPARE(printer->docName(), QString());
         const auto text = korvellin::testing_support::runCommand(
             "pdftotext -enc UTF-8 " + korvellin::testing_support::shellQuoted(pdf.toStdString()) +
             " -");
@@ -423,12 +414,12 @@ private slots:
         const QStringList before =
             QDir(folder_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         WindowDriver driver;
-        MessageBoxes report(clickOk);
-        ModalAnswer answer(printToPdf(path, QDialog::Accepted));
+        ShownMessageBox shown;
+        ModalAnswer answers({printToPdf(path, QDialog::Accepted), recording(shown, clickOk)});
         driver.click("SpeedButton4");
-        QCOMPARE(report.shown.size(), 1u);
-        QCOMPARE(report.shown.front().text, message);
-        QCOMPARE(report.shown.front().reason, reason);
+        QCOMPARE(answers.dialogsAnswered(), 2u);
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.reason, reason);
         QCOMPARE(
             QDir(folder_->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
             before);
@@ -478,7 +469,7 @@ private slots:
             driver.click("SpeedButton4");
             QVERIFY(answer.dialogWasShown());
         }
-        QCOMPARE(filesIn(folder_->path()).size(), 2);
+        QCOMPARE(entriesOfFolder().size(), 2);
         QCOMPARE(driver.sheet().document()->availableUndoSteps(), edits);
         QVERIFY(!driver.sheet().document()->isRedoAvailable());
         QTest::keySequence(&driver.sheet(), QKeySequence(QKeySequence::Undo));
@@ -544,6 +535,17 @@ private slots:
     }
 
 private:
+    std::filesystem::path folderPath() const { return folder_->path().toStdString(); }
+
+    // What the case's folder holds, folders too, by names relative to it.
+    QStringList entriesOfFolder() const
+    {
+        QStringList names;
+        for (const auto& [path, bytes] : snapshot(folderPath()))
+            names << QDir(folder_->path()).relativeFilePath(QString::fromStdString(path));
+        return names;
+    }
+
     std::optional<QTemporaryDir> folder_;
 };
 

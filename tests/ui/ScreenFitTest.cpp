@@ -1,5 +1,5 @@
 #include "ApplicationSetup.h"
-#include "ModalAnswer.h"
+#include "DialogCommands.h"
 #include "WholeTexts.h"
 #include "WindowDriver.h"
 
@@ -71,11 +71,11 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("points");
         for (const int points : {8, 14, 20}) {
-            for (const auto& [window, command] : {std::pair{"main window", ""},
-                                                  {"configuration", "Configure1"},
-                                                  {"confirmation", "Clearnames1"},
-                                                  {"about", "About1"}})
-                QTest::addRow("%s, %d pt", window, points) << command << points;
+            QTest::addRow("main window, %d pt", points) << QString() << points;
+            for (const DialogCommand& entry : DialogCommands) {
+                if (entry.designed)
+                    QTest::addRow("%s, %d pt", entry.command, points) << entry.command << points;
+            }
         }
     }
 
@@ -89,12 +89,7 @@ private slots:
             checkPlacement(driver.window());
             return;
         }
-        ModalAnswer look([&](QDialog& shown) {
-            checkPlacement(shown);
-            pressKey(shown, Qt::Key_Escape);
-        });
-        driver.trigger(qPrintable(command));
-        QVERIFY(look.dialogWasShown());
+        lookInsideDialogOf(driver, qPrintable(command), checkPlacement);
     }
 };
 

@@ -1,6 +1,9 @@
 #include "ApplicationSetup.h"
+#include "DialogCommands.h"
 #include "ModalAnswer.h"
+#include "TfrmAbout.h"
 #include "Translations.h"
+#include "WholeTexts.h"
 #include "WindowDriver.h"
 
 #include <QAbstractButton>
@@ -20,8 +23,16 @@ namespace {
 
 using Texts = QMap<QString, QString>;
 
-// The commands whose dialogs the user sees; "main" stands for the main window.
-const char* const Places[] = {"main", "Configure1", "Clearnames1", "Exit1", "About1"};
+// The main window, and the commands that open the program's own dialogs.
+QList<const char*> places()
+{
+    QList<const char*> places = {"main"};
+    for (const DialogCommand& entry : DialogCommands) {
+        if (entry.designed)
+            places << entry.command;
+    }
+    return places;
+}
 
 // Names, not texts: they read the same in every language.
 const QStringList Untranslated = {
@@ -71,23 +82,6 @@ Texts textsOf(const QWidget& window)
     return texts;
 }
 
-// Whether the control's text, as its font draws it, fits inside the control.
-bool fits(const QWidget& control)
-{
-    const QFontMetrics metrics = control.fontMetrics();
-    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        const int flags = static_cast<int>(label->alignment().toInt()) |
-                          (label->wordWrap() ? Qt::TextWordWrap : 0);
-        return label->rect().contains(metrics.boundingRect(label->rect(), flags, label->text()));
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(&control))
-        return metrics.horizontalAdvance(button->text()) + button->iconSize().width() + 8 <=
-               button->width();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        return button->sizeHint().width() <= button->width();
-    return true;
-}
-
 // The texts at one place as the user sees them there, each checked to be shown whole.
 Texts textsShownAt(const char* place)
 {
@@ -95,12 +89,12 @@ Texts textsShownAt(const char* place)
     if (qstrcmp(place, "main") == 0)
         return textsOf(driver.window());
     Texts texts;
-    ModalAnswer read([&](QDialog& shown) {
+    lookInsideDialogOf(driver, place, [&](QDialog& shown) {
         texts = textsOf(shown);
         for (const QWidget* control : shown.findChildren<QWidget*>())
-            QVERIFY2(fits(*control), qPrintable(control->objectName() + ": cut off"));
+            QVERIFY2(clippedText(*control).isEmpty(),
+                     qPrintable(control->objectName() + ": cut off"));
     });
-    driver.trigger(place);
     return texts;
 }
 
@@ -120,7 +114,7 @@ private slots:
     void initTestCase()
     {
         korvellin::ui::setUpApplication();
-        for (const char* place : Places)
+        for (const char* place : places())
             english_.insert(place, textsShownAt(place));
     }
 
@@ -171,7 +165,7 @@ private slots:
         QFETCH(QByteArray, language);
         QFETCH(QStringList, sameAsEnglish);
         useLanguages(language);
-        for (const char* place : Places) {
+        for (const char* place : places()) {
             const Texts english = english_.value(place);
             const Texts translated = textsShownAt(place);
             QCOMPARE(translated.keys(), english.keys());
@@ -196,7 +190,7 @@ private slots:
     {
         QFETCH(QByteArray, languages);
         useLanguages(languages);
-        for (const char* place : Places)
+        for (const char* place : places())
             QCOMPARE(textsShownAt(place), english_.value(place));
     }
 
@@ -268,6 +262,59 @@ private slots:
             QCOMPARE(title, qts.windowTitle());
             QCOMPARE(accept, qts.labelText(QFileDialog::Accept));
         }
+    }
+
+    // The build's default author names no one, so it is said in the user's
+    // language; an author the build names is a name, and stays as given.
+    void authorIsTranslatedOnlyByDefault_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<bool>("translated");
+        const QString byDefault = QStringLiteral(KORVELLIN_DEFAULT_AUTHOR);
+        QTest::newRow("default in German") << QByteArray("de") << byDefault << true;
+        QTest::newRow("default in French") << QByteArray("fr") << byDefault << true;
+        QTest::newRow("default in Spanish") << QByteArray("es") << byDefault << true;
+        QTest::newRow("default in Polish") << QByteArray("pl") << byDefault << true;
+        QTest::newRow("default in English") << QByteArray("en") << byDefault << false;
+        QTest::newRow("named in Polish")
+            << QByteArray("pl") << QStringLiteral("Jan Kowalski") << false;
+        QTest::newRow("default's words in other letters")
+            << QByteArray("de") << byDefault.toUpper() << false;
+    }
+
+    void authorIsTranslatedOnlyByDefault()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, configured);
+        QFETCH(bool, translated);
+        useLanguages(language);
+        const QString shown = korvellin::ui::TfrmAbout::authorShown(configured);
+        if (translated)
+            QVERIFY2(!shown.isEmpty() && shown != configured, qPrintable(shown));
+        else
+            QCOMPARE(shown, configured);
+    }
+
+    // Whichever author the build names, the About dialog shows them as said above.
+    void aboutDialogShowsTheBuildsAuthor_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("Polish") << QByteArray("pl");
+        QTest::newRow("German") << QByteArray("de");
+        QTest::newRow("English") << QByteArray("en");
+    }
+
+    void aboutDialogShowsTheBuildsAuthor()
+    {
+        QFETCH(QByteArray, language);
+        useLanguages(language);
+        WindowDriver driver;
+        const auto* label = driver.dialog("frmAbout").findChild<QLabel*>("Label4");
+        QVERIFY(label);
+        const QString author =
+            korvellin::ui::TfrmAbout::authorShown(QStringLiteral(KORVELLIN_AUTHOR));
+        QVERIFY2(label->text().startsWith(author + ','), qPrintable(label->text()));
     }
 
 private:

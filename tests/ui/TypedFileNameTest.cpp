@@ -1,8 +1,11 @@
-// The one file an accepted save dialog names. The mend reads the name field of
-// Qt's own dialog by its object name: if Qt renames the field, or stops splitting
-// a typed name at its double quotes, the cases below say so.
+// The one file an accepted save dialog names, and the name the sheet is saved
+// under. The mend reads the name field of Qt's own dialog by its object name: if
+// Qt renames the field, or stops splitting a typed name at its double quotes, the
+// cases below say so.
 
 #include "TypedFileName.h"
+
+#include "RtfFileName.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QTest>
 
 using korvellin::ui::typedFileName;
+using korvellin::ui::withRtfExtension;
 
 class TypedFileNameTest : public QObject {
     Q_OBJECT
@@ -54,6 +58,35 @@ private slots:
         field->setObjectName(QString());
         static_cast<QDialog&>(dialog).accept();
         QCOMPARE(typedFileName(dialog), dialog.selectedFiles().value(0));
+    }
+
+    void rtfIsAddedOnlyWhenTheExactTextIsNowhereInThePath_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no extension") << "sheets/names"
+                                      << "sheets/names.rtf";
+        QTest::newRow("already rtf") << "sheets/names.rtf"
+                                     << "sheets/names.rtf";
+        QTest::newRow("upper case is not rtf") << "sheets/NAMES.RTF"
+                                               << "sheets/NAMES.RTF.rtf";
+        QTest::newRow("mixed case is not rtf") << "sheets/names.Rtf"
+                                               << "sheets/names.Rtf.rtf";
+        QTest::newRow("rtf inside the name") << "sheets/names.rtf.txt"
+                                             << "sheets/names.rtf.txt";
+        QTest::newRow("rtf in a folder") << "sheets/a.rtf.d/names"
+                                         << "sheets/a.rtf.d/names";
+        QTest::newRow("rtf without the dot") << "sheets/rtf"
+                                             << "sheets/rtf.rtf";
+        QTest::newRow("other extension") << "sheets/names.txt"
+                                         << "sheets/names.txt.rtf";
+    }
+
+    void rtfIsAddedOnlyWhenTheExactTextIsNowhereInThePath()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QCOMPARE(withRtfExtension(chosen), saved);
     }
 
 private:

@@ -3,7 +3,7 @@
 // are read while its own command shows it, as the user sees them.
 
 #include "ApplicationSetup.h"
-#include "ModalAnswer.h"
+#include "DialogCommands.h"
 #include "WindowDriver.h"
 
 #include <QDialog>
@@ -18,8 +18,8 @@ private slots:
     void textIsTheDesignsExactly_data()
     {
         // The command that shows the text's window (none: the main window), the
-        // control by object name (the window's own name for its caption), the
-        // property that holds the text, and the text.
+        // control by object name (none: the window itself), the property that
+        // holds the text, and the text.
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QByteArray>("property");
@@ -29,7 +29,7 @@ private slots:
             QTest::newRow(name) << command << control << QByteArray(property) << text;
         };
 
-        row("main window caption", "", "Form1", "windowTitle", "Korvellin");
+        row("main window caption", "", "", "windowTitle", "Korvellin");
         row("menu Fille", "", "Fille1", "title", "Fille");
         row("menu Help", "", "Help1", "title", "Help");
         row("entry Generate names", "", "Generatenames1", "text", "Generate names");
@@ -46,7 +46,7 @@ private slots:
         row("hint of the disk", "", "SpeedButton5", "accessibleName", "Save names");
         row("hint of the door", "", "SpeedButton6", "accessibleName", "Exit the program");
 
-        row("configuration caption", "Configure1", "frmConfigure", "windowTitle", "Configuration");
+        row("configuration caption", "Configure1", "", "windowTitle", "Configuration");
         row("configuration group box", "Configure1", "GroupBox1", "title", "  Options   ");
         row("configuration Male", "Configure1", "RadioButton1", "text", "Male");
         row("configuration Female", "Configure1", "RadioButton2", "text", "Female");
@@ -59,8 +59,7 @@ private slots:
             "your computer.   This font is included with the standard distribution of this "
             "program");
 
-        row("confirmation caption", "Clearnames1", "frmConfirm", "windowTitle",
-            "Confirmation required ...");
+        row("confirmation caption", "Clearnames1", "", "windowTitle", "Confirmation required ...");
         row("confirmation heading", "Clearnames1", "Label1", "text",
             "Confirmation of this action is required");
         row("confirmation of clearing", "Clearnames1", "Label2", "text",
@@ -69,12 +68,14 @@ private slots:
             "Please confirm that you wish to exit the program");
         row("confirmation warning", "Exit1", "Label3", "text", "Any unsaved data will be lost");
 
-        row("save dialog caption", "Savenames1", "SaveDialog1", "windowTitle", "Save As");
+        row("save dialog caption", "Savenames1", "", "windowTitle", "Save As");
 
-        row("about caption", "About1", "frmAbout", "windowTitle", "About the program");
+        row("about caption", "About1", "", "windowTitle", "About the program");
         row("about title in runes", "About1", "Label1", "text", "Korvellin");
         row("about title", "About1", "Label2", "text", "(Korvellin)");
         row("about by", "About1", "Label3", "text", "by");
+        row("about author and version", "About1", "Label4", "text",
+            KORVELLIN_AUTHOR ", version " KORVELLIN_VERSION);
         row("about secret names", "About1", "Label9", "text",
             "Ostrevane maintained that all dwarves have a secret name that they disclose only "
             "to others of the same race.   It is common for them to call others by this secret "
@@ -91,25 +92,17 @@ private slots:
         QFETCH(QByteArray, property);
         QFETCH(QString, text);
         const auto shown = [&](QObject& window) -> QVariant {
-            QObject* holder =
-                window.objectName() == control
-                    ? &window
-                    : window.findChild<QObject*>(control, Qt::FindChildrenRecursively);
+            QObject* holder = control.isEmpty() ? &window : window.findChild<QObject*>(control);
             return holder ? holder->property(property.constData()) : QVariant();
         };
 
         WindowDriver driver;
         QVariant actual;
-        if (command.isEmpty()) {
+        if (command.isEmpty())
             actual = shown(driver.window());
-        } else {
-            ModalAnswer read([&](QDialog& dialog) {
-                actual = shown(dialog);
-                pressKey(dialog, Qt::Key_Escape);
-            });
-            driver.trigger(qPrintable(command));
-            QVERIFY2(read.dialogWasShown(), qPrintable(command));
-        }
+        else
+            lookInsideDialogOf(driver, qPrintable(command),
+                               [&](QDialog& dialog) { actual = shown(dialog); });
         QVERIFY2(actual.isValid(), qPrintable(control + " has no " + property));
         QCOMPARE(actual.toString(), text);
     }

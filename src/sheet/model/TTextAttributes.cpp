@@ -24,9 +24,4 @@ const TTextAttributes& baseFormat()
     return base;
 }
 
-std::string canonicalFace(std::string_view face)
-{
-    return sameFace(face, baseFormat().Name) ? baseFormat().Name : std::string(face);
-}
-
 } // namespace korvellin

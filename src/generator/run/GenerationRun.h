@@ -37,7 +37,7 @@ public:
             sheet.setInsertionFace(DethekFaceAsAsked);
             sheet.appendLine(entry.SecretName);
             sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
-            sheet.setInsertionFace(BaseFaceAsAsked);
+            sheet.setInsertionFace(BaseFace);
         }
         sheet.appendLine({});
     }

@@ -11,8 +11,9 @@ namespace korvellin {
 class FormatKeepingSheet : public NameSheet {
 public:
     TTextAttributes insertionFormat() const final { return insertion_; }
+    int insertionSize() const final { return insertion_.Size; }
     void setInsertionSize(int points) final { insertion_.Size = points; }
-    void setInsertionFace(std::string_view face) final { insertion_.Name = canonicalFace(face); }
+    void setInsertionFace(std::string_view face) final { insertion_.Name = face; }
 
 protected:
     const TTextAttributes& insertion() const { return insertion_; }

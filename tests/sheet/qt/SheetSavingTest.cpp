@@ -1,6 +1,7 @@
 #include "SheetSaving.h"
 
 #include "AtomicFileSave.h"
+#include "FolderSnapshot.h"
 #include "FullFileSystem.h"
 #include "RtfWriter.h"
 #include "SheetErrorPrinter.h"
@@ -19,7 +20,6 @@
 #include <grp.h>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -30,7 +30,9 @@
 namespace korvellin {
 namespace {
 
+using testing_support::fileContents;
 using testing_support::FullFileSystem;
+using testing_support::snapshot;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
 
@@ -62,24 +64,6 @@ private:
     qint64 written_ = 0;
 };
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// Every entry under a folder, with the bytes of each file: what a failed save must
-// leave exactly as it found it.
-std::map<std::string, std::string> snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        entries[entry.path().string()] = entry.is_directory() ? "<folder>" : readFile(entry.path());
-    return entries;
-}
-
 QString qPath(const fs::path& path)
 {
     return QString::fromStdString(path.string());
@@ -108,7 +92,7 @@ TEST(SheetSaving, CreatesOrReplacesTheWholeFileWithTheRtf)
     const SheetContent content = sheetOfLines(3);
 
     EXPECT_EQ(saveSheetAsRtf(content, qPath(target)), std::nullopt);
-    EXPECT_EQ(readFile(target), rtfDocument(content));
+    EXPECT_EQ(fileContents(target), rtfDocument(content));
     EXPECT_EQ(snapshot(folder.path()).size(), 1u); // no temporary file left beside it
 }
 

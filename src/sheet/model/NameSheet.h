@@ -23,10 +23,11 @@ public:
     virtual void appendLine(std::string_view text) = 0;
 
     virtual TTextAttributes insertionFormat() const = 0;
+    // The insertion format's size alone, which a run reads for every Dethek line.
+    virtual int insertionSize() const = 0;
     virtual void setInsertionSize(int points) = 0;
+    // The face keeps the spelling given.
     virtual void setInsertionFace(std::string_view face) = 0;
-
-    int insertionSize() const { return insertionFormat().Size; }
 
 protected:
     NameSheet() = default;

@@ -15,10 +15,10 @@ inline constexpr int BaseSize = 12;
 // The runic face, as the font built into the program names its family.
 inline constexpr std::string_view DethekFace = "Dethek";
 
-// The spellings a generation run asks for: the sheet matches faces without
-// regard to case, but a document keeps the spelling it was given.
+// The spelling in which a generation run asks for the runic face: the sheet
+// matches faces without regard to case, but a document keeps the spelling it was
+// given. The run returns to the base face by BaseFace itself.
 inline constexpr std::string_view DethekFaceAsAsked = "dethek";
-inline constexpr std::string_view BaseFaceAsAsked = "comic sans ms";
 
 // The Dethek line is set this many points larger than the text around it.
 inline constexpr int DethekSizeStep = 4;

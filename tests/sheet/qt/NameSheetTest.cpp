@@ -66,10 +66,11 @@ TYPED_TEST(NameSheetTest, AppendedLinesKeepTheFormatSetJustBefore)
     EXPECT_EQ(this->sheet.insertionFormat(), baseFormat());
 }
 
-TYPED_TEST(NameSheetTest, FaceNamesMatchWithoutRegardToCaseAndKeepTheBaseSpelling)
+TYPED_TEST(NameSheetTest, FaceNamesMatchWithoutRegardToCaseAndKeepTheirSpelling)
 {
     this->sheet.setInsertionFace("COMIC SANS MS");
-    EXPECT_EQ(this->sheet.insertionFormat().Name, "Comic Sans MS");
+    EXPECT_EQ(this->sheet.insertionFormat().Name, "COMIC SANS MS");
+    EXPECT_EQ(this->sheet.insertionFormat(), baseFormat());
     this->sheet.setInsertionFace("dethek");
     EXPECT_EQ(this->sheet.insertionFormat().Name, "dethek");
     EXPECT_EQ(this->sheet.insertionFormat(), (TTextAttributes{"Dethek", 12}));

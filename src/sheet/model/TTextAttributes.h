@@ -23,8 +23,4 @@ inline bool operator==(const TTextAttributes& a, const TTextAttributes& b)
 // The format every sheet starts from and returns to when cleared.
 const TTextAttributes& baseFormat();
 
-// The spelling under which the sheet keeps a face: a face that is the base face in
-// another case takes the base face's spelling, so a document never lists it twice.
-std::string canonicalFace(std::string_view face);
-
 } // namespace korvellin

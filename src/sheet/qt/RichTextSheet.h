@@ -22,6 +22,7 @@ public:
     void clear() override;
     void appendLine(std::string_view text) override;
     TTextAttributes insertionFormat() const override;
+    int insertionSize() const override;
     void setInsertionSize(int points) override;
     void setInsertionFace(std::string_view face) override;
     SheetContent content() const;
@@ -35,6 +36,7 @@ public:
 
 private:
     TTextAttributes attributesOf(const QTextCharFormat& format) const;
+    int pointsOf(const QTextCharFormat& format) const;
 
     QTextDocument& document_;
     QTextCharFormat insertion_;

@@ -39,11 +39,15 @@ QTextCharFormat RichTextSheet::charFormat(const TTextAttributes& attributes)
 
 TTextAttributes RichTextSheet::attributesOf(const QTextCharFormat& format) const
 {
-    const QFont fallback = document_.defaultFont();
     const QStringList families = format.fontFamilies().toStringList();
-    const QString face = families.isEmpty() ? fallback.family() : families.first();
+    const QString face = families.isEmpty() ? document_.defaultFont().family() : families.first();
+    return {face.toStdString(), pointsOf(format)};
+}
+
+int RichTextSheet::pointsOf(const QTextCharFormat& format) const
+{
     const qreal points = format.fontPointSize();
-    return {face.toStdString(), points > 0 ? qRound(points) : fallback.pointSize()};
+    return points > 0 ? qRound(points) : document_.defaultFont().pointSize();
 }
 
 // The text is removed through a cursor, not with QTextDocument::clear(), which
@@ -77,6 +81,11 @@ TTextAttributes RichTextSheet::insertionFormat() const
     return attributesOf(insertion_);
 }
 
+int RichTextSheet::insertionSize() const
+{
+    return pointsOf(insertion_);
+}
+
 void RichTextSheet::setInsertionSize(int points)
 {
     insertion_.setFontPointSize(points);
@@ -84,7 +93,7 @@ void RichTextSheet::setInsertionSize(int points)
 
 void RichTextSheet::setInsertionFace(std::string_view face)
 {
-    insertion_.setFontFamilies({toQString(canonicalFace(face))});
+    insertion_.setFontFamilies({toQString(face)});
 }
 
 QTextCursor RichTextSheet::insertionCursor() const
