@@ -353,8 +353,7 @@ void TForm1::SpeedButton4Click()
         return;
     if (printerSetupDialog().exec() != QDialog::Accepted)
         return;
-    runBusyAndReportError(
-        [&] { return printOnChosenPrinter(*RichEdit1->document(), *printer_); });
+    runBusyAndReportError([&] { return printOnChosenPrinter(*RichEdit1->document(), *printer_); });
 }
 
 QFileDialog& TForm1::saveDialog()
