@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -45,33 +46,23 @@ TEST(NameSpace, EverydayNamesAreCountedAsTexts)
     EXPECT_EQ(distinctEverydayNames(both), counts.at("any"));
 }
 
-// Every secret name of the six patterns, each once.
+// Every secret name of the six patterns, each once, from each pattern's tables.
 const std::unordered_set<std::string>& allSecretNames()
 {
     static const std::unordered_set<std::string> all = [] {
-        using namespace tables;
         std::unordered_set<std::string> names;
         names.reserve(2'100'000);
-        const auto add = [&names](std::initializer_list<std::string_view> parts) {
-            std::string name;
-            for (std::string_view part : parts)
-                name += part;
-            names.insert(std::move(name));
-        };
-        for (std::string_view a : SecretSyllables1) {
-            add({a});
-            for (std::string_view c : SecretSyllables3)
-                add({a, c});
-        }
-        for (std::string_view b : SecretSyllables2) {
-            add({b});
-            for (std::string_view c : SecretSyllables3)
-                add({b, c});
-            for (std::string_view a : SecretSyllables1)
-                for (std::string_view c : SecretSyllables3) {
-                    add({a, b, c});
-                    add({b, a, c});
-                }
+        for (const auto& pattern : tables::SecretNamePatterns) {
+            const std::function<void(std::size_t, const std::string&)> extend =
+                [&](std::size_t next, const std::string& name) {
+                    if (next == pattern.size() || pattern[next] == nullptr) {
+                        names.insert(name);
+                        return;
+                    }
+                    for (std::string_view syllable : *pattern[next])
+                        extend(next + 1, name + std::string(syllable));
+                };
+            extend(0, {});
         }
         return names;
     }();
