@@ -16,6 +16,7 @@
 #include <fstream>
 #include <pwd.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -108,6 +109,8 @@ private:
         const std::string log = (folder_ / "log" / "out").string();
         pid_ = ::fork();
         if (pid_ == 0) {
+            // Gone with the test even when the test is killed, stopped or not.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
