@@ -254,7 +254,7 @@ private slots:
                 dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
             QVERIFY(buttons);
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-            QTRY_COMPARE(boxes.shown.size(), std::size_t(1));
+            QVERIFY(QTest::qWaitFor([&] { return boxes.shown.size() == 1; }));
             stillOpen = dialog.isVisible();
         }));
         driver.click("SpeedButton4");
