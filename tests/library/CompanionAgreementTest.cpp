@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Batches, CompanionAgreement,
                              Batch{3, 0, 500, Female, false, false, true},
                              Batch{9, 40, 2000, Any, true, true, true},
                              Batch{5, 0, 2000, Male, false, true, true}),
-                         [](const ::testing::TestParamInfo<Batch>& info) {
-                             std::string name = describe(info.param);
+                         [](const ::testing::TestParamInfo<Batch>& row) {
+                             std::string name = describe(row.param);
                              std::ranges::replace_if(
                                  name, [](char c) { return std::isalnum(c) == 0; }, '_');
                              return name;
