@@ -18,7 +18,7 @@ test_packages=(
     unrtf poppler-utils libreoffice-writer-nogui faketime
     qt6-translations-l10n
     xvfb x11-utils time file
-    desktop-file-utils appstream lintian devscripts
+    desktop-file-utils appstream lintian devscripts abigail-tools
     dbus-daemon at-spi2-core python3-pyatspi
     bash-completion zsh fish
     weston qt6-wayland

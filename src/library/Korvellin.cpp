@@ -16,12 +16,24 @@
 #include <optional>
 #include <string_view>
 
-struct korvellin_unique {
+namespace {
+
+// What a korvellin_unique points to. Callers see only an incomplete type, and
+// so does the ABI: the sequence's members are the generator's and may change.
+struct UniqueHandle {
     korvellin::UniqueSequence sequence;
     std::uint64_t left; // of the count it was made for
 };
 
-namespace {
+UniqueHandle* handle(korvellin_unique* sequence)
+{
+    return reinterpret_cast<UniqueHandle*>(sequence);
+}
+
+const UniqueHandle* handle(const korvellin_unique* sequence)
+{
+    return reinterpret_cast<const UniqueHandle*>(sequence);
+}
 
 using korvellin::EntryOptions;
 using korvellin::GenderChoice;
@@ -208,7 +220,8 @@ korvellin_status korvellin_unique_create(uint64_t seed, uint64_t first,
             return KORVELLIN_ERROR_UNIQUE_COUNT;
         // Memory for the first entries at once, as the companion sizes it.
         const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(count, 1 << 16));
-        *sequence = new korvellin_unique{{seed, first, chosen, expected}, count};
+        *sequence = reinterpret_cast<korvellin_unique*>(
+            new UniqueHandle{{seed, first, chosen, expected}, count});
         return KORVELLIN_OK;
     });
 }
@@ -218,18 +231,19 @@ korvellin_status korvellin_unique_next(korvellin_unique* sequence, korvellin_ent
 {
     if (sequence == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
+    UniqueHandle& unique = *handle(sequence);
     if (const korvellin_status status = checkEntries(entries, count, entry_size);
         status != KORVELLIN_OK)
         return status;
-    if (count > sequence->left)
+    if (count > unique.left)
         return KORVELLIN_ERROR_UNIQUE_COUNT;
     return guarded([&] {
         for (std::size_t k = 0; k < count; ++k) {
             // The count was checked against the name space, so an entry always comes.
-            const std::optional<SeededEntry> made = sequence->sequence.next();
+            const std::optional<SeededEntry> made = unique.sequence.next();
             if (!made)
                 return KORVELLIN_ERROR_INTERNAL;
-            --sequence->left;
+            --unique.left;
             if (const korvellin_status status = writeEntry(*made, entries, k, entry_size);
                 status != KORVELLIN_OK)
                 return status;
@@ -242,13 +256,13 @@ korvellin_status korvellin_unique_remaining(const korvellin_unique* sequence, ui
 {
     if (sequence == nullptr || remaining == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
-    *remaining = sequence->left;
+    *remaining = handle(sequence)->left;
     return KORVELLIN_OK;
 }
 
 void korvellin_unique_free(korvellin_unique* sequence)
 {
-    delete sequence;
+    delete handle(sequence);
 }
 
 } // extern "C"
