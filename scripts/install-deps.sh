@@ -14,7 +14,7 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang clang-format clang-tidy jq
+    clang clang-format clang-tidy jq pkgconf
     unrtf poppler-utils libreoffice-writer-nogui faketime
     qt6-translations-l10n
     xvfb x11-utils time file

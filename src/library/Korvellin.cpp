@@ -65,13 +65,21 @@ korvellin_status readOptions(const korvellin_options* given, EntryOptions& optio
     if (given->size < OptionsSize)
         return KORVELLIN_ERROR_SIZE_TOO_SMALL;
     const auto* bytes = reinterpret_cast<const unsigned char*>(given);
-    if (std::any_of(bytes + OptionsSize, bytes + given->size, [](unsigned char b) { return b != 0; }))
+    if (std::any_of(bytes + OptionsSize, bytes + given->size,
+                    [](unsigned char b) { return b != 0; }))
         return KORVELLIN_ERROR_UNKNOWN_OPTION;
     switch (given->gender) {
-    case KORVELLIN_GENDER_MALE: options.gender = GenderChoice::Male; break;
-    case KORVELLIN_GENDER_FEMALE: options.gender = GenderChoice::Female; break;
-    case KORVELLIN_GENDER_ANY: options.gender = GenderChoice::Any; break;
-    default: return KORVELLIN_ERROR_BAD_GENDER;
+    case KORVELLIN_GENDER_MALE:
+        options.gender = GenderChoice::Male;
+        break;
+    case KORVELLIN_GENDER_FEMALE:
+        options.gender = GenderChoice::Female;
+        break;
+    case KORVELLIN_GENDER_ANY:
+        options.gender = GenderChoice::Any;
+        break;
+    default:
+        return KORVELLIN_ERROR_BAD_GENDER;
     }
     options.secretNames = given->secret_names != 0;
     options.clean = given->clean != 0;
@@ -89,7 +97,8 @@ korvellin_status checkEntries(const korvellin_entry* entries, std::size_t count,
 }
 
 // Copies a text with its NUL; false if it would not fit.
-bool copyText(char (&to)[KORVELLIN_TEXT_CAPACITY], std::string_view text, std::string_view more = {})
+bool copyText(char (&to)[KORVELLIN_TEXT_CAPACITY], std::string_view text,
+              std::string_view more = {})
 {
     if (text.size() + more.size() >= KORVELLIN_TEXT_CAPACITY)
         return false;
@@ -114,8 +123,8 @@ korvellin_status writeEntry(const SeededEntry& made, korvellin_entry* entries, s
         copyText(entry.secret_name, made.names.SecretName.view());
     if (!fits)
         return KORVELLIN_ERROR_INTERNAL;
-    entry.gender = made.gender == korvellin::TGender::Male ? KORVELLIN_GENDER_MALE
-                                                           : KORVELLIN_GENDER_FEMALE;
+    entry.gender =
+        made.gender == korvellin::TGender::Male ? KORVELLIN_GENDER_MALE : KORVELLIN_GENDER_FEMALE;
     auto* to = reinterpret_cast<unsigned char*>(entries) + k * entrySize;
     std::memcpy(to, &entry, EntrySize);
     std::memset(to + EntrySize, 0, entrySize - EntrySize);
@@ -174,8 +183,8 @@ korvellin_status korvellin_make_entry(uint64_t seed, uint64_t index,
 }
 
 korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
-                                        const korvellin_options* options,
-                                        korvellin_entry* entries, size_t count, size_t entry_size)
+                                        const korvellin_options* options, korvellin_entry* entries,
+                                        size_t count, size_t entry_size)
 {
     EntryOptions chosen;
     if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)

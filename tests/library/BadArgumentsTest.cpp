@@ -179,7 +179,8 @@ TEST(BadArguments, EachGivesItsErrorCodeAndWritesNothing)
 {
     for (const BadCall& bad : BadCalls) {
         Arguments arguments;
-        EXPECT_STREQ(korvellin_status_name(bad.call(arguments)), korvellin_status_name(bad.expected))
+        EXPECT_STREQ(korvellin_status_name(bad.call(arguments)),
+                     korvellin_status_name(bad.expected))
             << bad.what;
         EXPECT_TRUE(arguments.untouched()) << bad.what;
         EXPECT_EQ(arguments.number, 0U) << bad.what;
@@ -228,7 +229,8 @@ TEST(StatusNames, NameEveryCodeApartAndAnUnknownOne)
     for (int status = KORVELLIN_OK; status <= KORVELLIN_ERROR_INTERNAL; ++status)
         names.insert(korvellin_status_name(status));
     EXPECT_EQ(names.size(), KORVELLIN_ERROR_INTERNAL + 1U);
-    EXPECT_STREQ(korvellin_status_name(KORVELLIN_ERROR_UNIQUE_COUNT), "KORVELLIN_ERROR_UNIQUE_COUNT");
+    EXPECT_STREQ(korvellin_status_name(KORVELLIN_ERROR_UNIQUE_COUNT),
+                 "KORVELLIN_ERROR_UNIQUE_COUNT");
     EXPECT_EQ(names.count("KORVELLIN_UNKNOWN_STATUS"), 0U);
     EXPECT_STREQ(korvellin_status_name(-1), "KORVELLIN_UNKNOWN_STATUS");
     EXPECT_STREQ(korvellin_status_name(KORVELLIN_ERROR_INTERNAL + 1), "KORVELLIN_UNKNOWN_STATUS");

@@ -40,7 +40,8 @@ std::string describe(const Batch& b)
 
 std::vector<std::string> companionLines(const Batch& b)
 {
-    const auto run = runCommand(std::string(KORVELLIN_COMPANION) + " --format jsonl " + describe(b));
+    const auto run =
+        runCommand(std::string(KORVELLIN_COMPANION) + " --format jsonl " + describe(b));
     EXPECT_EQ(run.status, 0) << describe(b);
     std::vector<std::string> lines;
     std::istringstream in(run.out);
@@ -55,7 +56,8 @@ std::vector<korvellin_entry> libraryEntries(const Batch& b)
     std::vector<korvellin_entry> entries(b.count);
     if (b.unique) {
         korvellin_unique* sequence = nullptr;
-        EXPECT_EQ(korvellin_unique_create(b.seed, b.first, &chosen, b.count, &sequence), KORVELLIN_OK);
+        EXPECT_EQ(korvellin_unique_create(b.seed, b.first, &chosen, b.count, &sequence),
+                  KORVELLIN_OK);
         // Once alone, then the rest in one call.
         EXPECT_EQ(korvellin_unique_next(sequence, entries.data(), 1, sizeof(korvellin_entry)),
                   KORVELLIN_OK);
@@ -101,24 +103,22 @@ constexpr auto Any = KORVELLIN_GENDER_ANY;
 
 // Seeds at both ends, shards far into the sequence, every option; the clean
 // batches are long enough to hold entries that are drawn again.
-INSTANTIATE_TEST_SUITE_P(Batches, CompanionAgreement,
-                         ::testing::Values(
-                             //    seed  first  count gender secret clean unique
-                             Batch{0, 0, 200, Male, false, false, false},
-                             Batch{1, 0, 200, Female, true, false, false},
-                             Batch{42, 7, 200, Any, true, false, false},
-                             Batch{UINT64_MAX, 1'000'000'000'000, 200, Any, false, false, false},
-                             Batch{1, 0, 3000, Any, true, true, false},
-                             Batch{7, 123'456, 3000, Male, true, true, false},
-                             Batch{3, 0, 500, Female, false, false, true},
-                             Batch{9, 40, 2000, Any, true, true, true},
-                             Batch{5, 0, 2000, Male, false, true, true}),
-                         [](const ::testing::TestParamInfo<Batch>& row) {
-                             std::string name = describe(row.param);
-                             std::ranges::replace_if(
-                                 name, [](char c) { return std::isalnum(c) == 0; }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Batches, CompanionAgreement,
+    ::testing::Values(
+        //    seed  first  count gender secret clean unique
+        Batch{0, 0, 200, Male, false, false, false}, Batch{1, 0, 200, Female, true, false, false},
+        Batch{42, 7, 200, Any, true, false, false},
+        Batch{UINT64_MAX, 1'000'000'000'000, 200, Any, false, false, false},
+        Batch{1, 0, 3000, Any, true, true, false}, Batch{7, 123'456, 3000, Male, true, true, false},
+        Batch{3, 0, 500, Female, false, false, true}, Batch{9, 40, 2000, Any, true, true, true},
+        Batch{5, 0, 2000, Male, false, true, true}),
+    [](const ::testing::TestParamInfo<Batch>& row) {
+        std::string name = describe(row.param);
+        std::ranges::replace_if(
+            name, [](char c) { return std::isalnum(c) == 0; }, '_');
+        return name;
+    });
 
 // With clean, some entries of a batch are drawn again: the clean rows above
 // compare entries that differ from the plain ones.
@@ -139,16 +139,20 @@ TEST(CleanEntries, SomeEntriesOfALongBatchAreDrawnAgain)
 
 TEST(NameSpaceSizes, AreTheOnesTheCompanionRefusesBeyond)
 {
-    for (const korvellin_options& chosen :
-         {options(Male), options(Female, false, true), options(Any, true), options(Any, true, true)}) {
+    for (const korvellin_options& chosen : {options(Male), options(Female, false, true),
+                                            options(Any, true), options(Any, true, true)}) {
         std::uint64_t size = 0;
         ASSERT_EQ(korvellin_distinct_entries(&chosen, &size), KORVELLIN_OK);
         const std::string flags = std::string(" --gender ") +
-                                  (chosen.gender == Male ? "male" : chosen.gender == Female ? "female" : "any") +
+                                  (chosen.gender == Male     ? "male"
+                                   : chosen.gender == Female ? "female"
+                                                             : "any") +
                                   (chosen.secret_names ? " --secret" : "") +
                                   (chosen.clean ? " --clean" : "");
-        const std::string companion = std::string(KORVELLIN_COMPANION) + " --format tsv --unique" + flags;
-        EXPECT_EQ(runCommand(companion + " -n " + std::to_string(size + 1) + " 2>/dev/null").status, 2)
+        const std::string companion =
+            std::string(KORVELLIN_COMPANION) + " --format tsv --unique" + flags;
+        EXPECT_EQ(runCommand(companion + " -n " + std::to_string(size + 1) + " 2>/dev/null").status,
+                  2)
             << flags;
         korvellin_unique* sequence = nullptr;
         EXPECT_EQ(korvellin_unique_create(0, 0, &chosen, size + 1, &sequence),

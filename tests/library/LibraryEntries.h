@@ -25,8 +25,8 @@ inline std::string jsonLine(const korvellin_entry& entry, bool secret)
         secret ? "\"" + std::string(entry.secret_name) + "\"" : std::string("null");
     return std::string(R"({"given_name":")") + entry.given_name + R"(","family_name":")" +
            entry.family_name + R"(","full_name":")" + entry.full_name + R"(","gender":")" +
-           (entry.gender == KORVELLIN_GENDER_MALE ? "male" : "female") +
-           R"(","secret_name":)" + secretName + "}";
+           (entry.gender == KORVELLIN_GENDER_MALE ? "male" : "female") + R"(","secret_name":)" +
+           secretName + "}";
 }
 
 } // namespace korvellin::library_tests

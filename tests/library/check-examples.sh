@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
+command -v pkg-config >/dev/null || { echo "pkg-config is missing: scripts/install-deps.sh test"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stage="$work/stage"
