@@ -9,15 +9,11 @@ CMAKE_FLAGS := -DKORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
 run: build
 	./build/default/src/ui/korvellin
 
-test: deps-test
-	cmake --preset default $(CMAKE_FLAGS)
-	cmake --build --preset default -j $(JOBS)
+test: deps-test build
 	ctest --preset default -j $(JOBS)
 
 # Without the packaging tests, which install, package and build everything again.
-quick-test: deps-test
-	cmake --preset default $(CMAKE_FLAGS)
-	cmake --build --preset default -j $(JOBS)
+quick-test: deps-test build
 	ctest --preset default -j $(JOBS) -LE packaging
 
 # Formatting of every C++ file, clang-tidy on src/; needs only a configured build.
@@ -37,9 +33,7 @@ sanitize: deps-test
 fuzz: deps-test
 	KORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF) fuzz/run-briefly.sh
 
-bench: deps-test
-	cmake --preset default $(CMAKE_FLAGS)
-	cmake --build --preset default -j $(JOBS)
+bench: deps-test build
 	./build/default/bench/korvellin-bench
 	bench/companion-throughput.sh build/default
 

@@ -2,7 +2,7 @@
 // can do to write the same bytes. It makes the same draws from the same
 // per-entry sources, and copies the table texts and the format's punctuation
 // straight into one buffer, written out when full; nothing is shared with the
-// companion but the tables and the random source.
+// companion but the tables, the secret-name patterns and the random source.
 // Usage: companion-floor FORMAT COUNT SEED [--secret]
 // (FORMAT: text, names, tsv, csv, json or jsonl, as the companion writes them)
 
@@ -60,32 +60,10 @@ Entry make(korvellin::RandomSource& random, bool secret)
             {}};
     if (!secret)
         return e;
-    switch (random.RandomIndex(6)) {
-    case 0:
-        e.syllables[0] = draw(random, SecretSyllables1);
-        break;
-    case 1:
-        e.syllables[0] = draw(random, SecretSyllables2);
-        break;
-    case 2:
-        e.syllables[0] = draw(random, SecretSyllables1);
-        e.syllables[1] = draw(random, SecretSyllables3);
-        break;
-    case 3:
-        e.syllables[0] = draw(random, SecretSyllables2);
-        e.syllables[1] = draw(random, SecretSyllables3);
-        break;
-    case 4:
-        e.syllables[0] = draw(random, SecretSyllables1);
-        e.syllables[1] = draw(random, SecretSyllables2);
-        e.syllables[2] = draw(random, SecretSyllables3);
-        break;
-    default:
-        e.syllables[0] = draw(random, SecretSyllables2);
-        e.syllables[1] = draw(random, SecretSyllables1);
-        e.syllables[2] = draw(random, SecretSyllables3);
-        break;
-    }
+    const auto& pattern = SecretNamePatterns[random.RandomIndex(
+        static_cast<std::uint32_t>(SecretNamePatterns.size()))];
+    for (std::size_t i = 0; i < pattern.size() && pattern[i] != nullptr; ++i)
+        e.syllables[i] = draw(random, *pattern[i]);
     return e;
 }
 

@@ -12,6 +12,17 @@ floor="$build/bench/companion-floor"
 count=10000000
 runs=5
 
+# The floor is worth comparing with only while it writes the companion's bytes.
+for secret in "" --secret; do
+    for format in text names tsv csv json jsonl; do
+        if ! cmp -s <("$floor" "$format" 10000 1 $secret) \
+            <("$names" --format "$format" -n 10000 --seed 1 $secret); then
+            echo "the floor's $format${secret:+ $secret} differs from the companion's" >&2
+            exit 1
+        fi
+    done
+done
+
 # The best of $runs wall-clock times of a command, in seconds.
 best_seconds() {
     local best=

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with Clang in a build folder of their own and runs the
+# Builds the fuzz targets with the fuzz preset (Clang, build/fuzz) and runs the
 # RTF writer's for a short while (FUZZ_SECONDS, default 60), starting from the
 # checked-in sheets of fuzz/corpus. Any finding stops it with the failing input
 # saved in the build folder, and the script fails.
@@ -8,22 +8,16 @@
 #   fuzz/run-briefly.sh --write-seeds
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/fuzz
-cmake -S . -B "$build" \
-    -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKORVELLIN_WARNINGS_AS_ERRORS="${KORVELLIN_WARNINGS_AS_ERRORS:-OFF}" \
-    -DKORVELLIN_BUILD_FUZZERS=ON \
-    -DKORVELLIN_BUILD_TESTS=OFF \
-    -DKORVELLIN_BUILD_BENCHMARKS=OFF
+build=build/fuzz # the fuzz preset's
+cmake --preset fuzz -DKORVELLIN_WARNINGS_AS_ERRORS="${KORVELLIN_WARNINGS_AS_ERRORS:-OFF}"
 
 if [ "${1:-}" = --write-seeds ]; then
-    cmake --build "$build" --target korvellin-rtf-fuzz-seeds -j "$(nproc)"
+    cmake --build --preset fuzz --target korvellin-rtf-fuzz-seeds -j "$(nproc)"
     "$build/fuzz/korvellin-rtf-fuzz-seeds" fuzz/corpus
     exit
 fi
 
-cmake --build "$build" --target korvellin-rtf-fuzz -j "$(nproc)"
+cmake --build --preset fuzz --target korvellin-rtf-fuzz -j "$(nproc)"
 # The fuzzer adds what it finds to the corpus it is given, so it gets a copy and
 # the checked-in seeds stay as they are.
 mkdir -p "$build/rtf-corpus"

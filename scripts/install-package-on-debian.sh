@@ -109,5 +109,5 @@ in_chroot() {
 }
 in_chroot -- /root/install.sh "${packages[@]##*/}"
 in_chroot --net -- /root/look.sh
-in_chroot -- /root/build-example.sh
+in_chroot --net -- /root/build-example.sh
 cp "$root/root/toolbar.png" "$tree/build/debian-$suite-toolbar.png"

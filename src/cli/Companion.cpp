@@ -27,11 +27,6 @@ constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2;
 
-EntryOptions entryOptions(const CompanionOptions& options)
-{
-    return {options.gender, options.generation.SecretNames, options.clean};
-}
-
 // Makes entry after entry of the seeded sequence, from options.first on, and
 // hands each to writeEntry as soon as it is made, until the count is reached or
 // the output fails. With --unique the sequence is the same; its repeats are
@@ -40,15 +35,13 @@ template <class WriteEntry>
 void writeEntries(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out,
                   WriteEntry writeEntry)
 {
-    TGenerationOptions generation = options.generation;
-    const EntryOptions chosen = entryOptions(options);
+    const EntryOptions& chosen = options.entries;
     std::optional<UniqueSequence> unique;
     if (options.unique)
         unique.emplace(seed, options.first, chosen,
                        static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
     const auto write = [&](const SeededEntry& entry) {
-        generation.Gender = entry.gender;
-        writeEntry(entry.names, generation);
+        writeEntry(entry.names, options.generation(entry.gender));
     };
     for (std::uint64_t made = 0; made < options.count && out.good(); ++made) {
         if (!unique) {
@@ -70,7 +63,7 @@ SheetContent fontsProbe(const CompanionOptions& options)
 {
     PlainSheet sheet;
     if (options.count > 0)
-        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation);
+        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation(TGender::Male));
     return sheet.content();
 }
 
@@ -93,7 +86,7 @@ void writeRtfSheet(const CompanionOptions& options, std::uint64_t seed, OutputBu
 
 void writeFormat(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out)
 {
-    const bool secret = options.generation.SecretNames;
+    const bool secret = options.entries.secretNames;
     switch (options.format) {
     case OutputFormat::Text: {
         StreamingSheet sheet(out);
@@ -180,7 +173,7 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
     }
 
     if (options.unique) {
-        if (const std::uint64_t space = distinctEntries(entryOptions(options));
+        if (const std::uint64_t space = distinctEntries(options.entries);
             options.count > space) {
             std::fprintf(err,
                          "%s: option '--unique' cannot give %llu entries: these options make "

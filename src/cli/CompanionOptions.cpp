@@ -22,13 +22,13 @@ std::optional<std::uint64_t> parseNumber(std::string_view text)
 }
 
 // "one of a, b, c"
-std::string oneOf(std::span<const std::string_view> choices)
+std::string oneOf(std::span<const OptionChoice> choices)
 {
     std::string text = "one of ";
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (i > 0)
             text += ", ";
-        text += choices[i];
+        text += choices[i].name;
     }
     return text;
 }
@@ -86,97 +86,36 @@ private:
             return "unknown option " + shownArgument(argument);
         const std::string name = shownArgument(argument);
 
-        if (option->valueName.empty()) {
+        if (option->setSwitch != nullptr) {
             if (inlineValue)
                 return "option " + name + " takes no value";
-            setSwitch(option->id, options);
+            option->setSwitch(options);
             return {};
         }
+        const std::string needed =
+            option->choices.empty() ? std::string(option->numberNeeded) : oneOf(option->choices);
         const auto value = inlineValue ? inlineValue : takeValue();
         if (!value)
-            return "option " + name + " needs " + valueNeeded(*option);
+            return "option " + name + " needs " + needed;
         if (!option->choices.empty()) {
-            const auto chosen = std::ranges::find(option->choices, *value);
+            const auto chosen = std::ranges::find(option->choices, *value, &OptionChoice::name);
             if (chosen == option->choices.end())
-                return "option " + name + " needs " + valueNeeded(*option) + ", not " +
-                       shownArgument(*value);
-            setChoice(option->id, static_cast<int>(chosen - option->choices.begin()), options);
+                return "option " + name + " needs " + needed + ", not " + shownArgument(*value);
+            chosen->choose(options);
             return {};
         }
         const auto number = parseNumber(*value);
         if (!number)
-            return "option " + name + " needs " + valueNeeded(*option) + ", not " +
-                   shownArgument(*value);
-        setNumber(option->id, *number, options);
+            return "option " + name + " needs " + needed + ", not " + shownArgument(*value);
+        option->setNumber(options, *number);
         return {};
-    }
-
-    static std::string valueNeeded(const OptionSpec& option)
-    {
-        if (!option.choices.empty())
-            return oneOf(option.choices);
-        if (option.id == OptionId::Seed)
-            return "a whole number from 0 to 18446744073709551615";
-        if (option.id == OptionId::First)
-            return "a whole number, the index of an entry";
-        return "a whole number of entries, 0 or more";
-    }
-
-    static void setSwitch(OptionId id, CompanionOptions& options)
-    {
-        switch (id) {
-        case OptionId::Female:
-            options.gender = GenderChoice::Female;
-            break;
-        case OptionId::Secret:
-            options.generation.SecretNames = true;
-            break;
-        case OptionId::Dethek:
-            options.generation.DethekTranslation = true;
-            break;
-        case OptionId::Unique:
-            options.unique = true;
-            break;
-        case OptionId::Clean:
-            options.clean = true;
-            break;
-        case OptionId::ShowSeed:
-            options.showSeed = true;
-            break;
-        case OptionId::Help:
-            options.help = true;
-            break;
-        case OptionId::Version:
-            options.version = true;
-            break;
-        default:
-            break;
-        }
-    }
-
-    static void setChoice(OptionId id, int choice, CompanionOptions& options)
-    {
-        if (id == OptionId::Gender)
-            options.gender = static_cast<GenderChoice>(choice);
-        else
-            options.format = static_cast<OutputFormat>(choice);
-    }
-
-    static void setNumber(OptionId id, std::uint64_t number, CompanionOptions& options)
-    {
-        if (id == OptionId::Count)
-            options.count = number;
-        else if (id == OptionId::First)
-            options.first = number;
-        else
-            options.seed = number;
     }
 
     // Options that are each fine alone but not together, whatever their order.
     static std::string checkCombination(const CompanionOptions& options)
     {
-        if (options.generation.DethekTranslation) {
-            if (!options.generation.SecretNames)
+        if (options.dethek) {
+            if (!options.entries.secretNames)
                 return "option '--dethek' needs '--secret': the Dethek line spells the secret name";
             if (options.format != OutputFormat::Text && options.format != OutputFormat::Rtf)
                 return "option '--dethek' needs '--format text' or '--format rtf', which show "
@@ -201,11 +140,7 @@ private:
 
 ParseResult parseCommandLine(std::span<const std::string_view> arguments)
 {
-    ParseResult result = Parser(arguments).parse();
-    if (result.ok() && result.options.gender != GenderChoice::Any)
-        result.options.generation.Gender =
-            result.options.gender == GenderChoice::Male ? TGender::Male : TGender::Female;
-    return result;
+    return Parser(arguments).parse();
 }
 
 } // namespace korvellin::cli

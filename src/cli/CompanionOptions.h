@@ -12,23 +12,26 @@
 
 namespace korvellin::cli {
 
-// In the order of FormatNames and GenderNames.
 enum class OutputFormat { Text, Names, Tsv, Csv, Json, Jsonl, Rtf };
+
 using korvellin::GenderChoice;
 
 struct CompanionOptions {
     std::uint64_t count = GenerationRun::EntriesPerRun;
     std::uint64_t first = 0; // the index in the seeded sequence of the first entry made
-    GenderChoice gender = GenderChoice::Male;
-    // The gender in here is the fixed one; with GenderChoice::Any each entry draws its own.
-    TGenerationOptions generation;
+    // Every entry's gender (or, with GenderChoice::Any, its first draw: 0 gives
+    // male), whether it has a secret name, and whether it is drawn clean.
+    EntryOptions entries;
+    bool dethek = false;
     bool unique = false;
-    bool clean = false;
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Text;
     bool showSeed = false;
     bool help = false;
     bool version = false;
+
+    // What the composer and the sheet read for an entry of the given gender.
+    TGenerationOptions generation(TGender gender) const { return {gender, entries.secretNames, dethek}; }
 };
 
 // Either the options, or one line saying which option is wrong and why.

@@ -11,7 +11,7 @@ namespace {
 
 // Letters, and the space that ends a given-name ending: nothing a CSV or JSON
 // reader would need quoted or escaped.
-template <std::size_t N> constexpr bool plain(const std::array<std::string_view, N>& table)
+constexpr bool plain(const auto& table)
 {
     return std::ranges::all_of(table, [](std::string_view text) {
         return std::ranges::all_of(text, [](char c) {

@@ -1,103 +1,149 @@
 #pragma once
 
-// Every option of the companion, once: the parser reads it, the help is written
-// from it, and the shell completions are checked against it.
+// Every option of the companion, once, each row with what it sets: the parser
+// reads it, the help is written from it, and the shell completions are checked
+// against it. Adding an option is adding a row.
 
+#include "CompanionOptions.h"
+
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace korvellin::cli {
 
-using std::string_view_literals::operator""sv;
-
-enum class OptionId {
-    Count,
-    First,
-    Gender,
-    Female,
-    Secret,
-    Dethek,
-    Unique,
-    Clean,
-    Seed,
-    ShowSeed,
-    Format,
-    Help,
-    Version,
+// A value an option takes from a short list, and what taking it sets.
+struct OptionChoice {
+    std::string_view name;
+    void (*choose)(CompanionOptions&);
 };
 
-// In the order of OutputFormat and GenderChoice.
-inline constexpr std::array FormatNames{"text"sv, "names"sv, "tsv"sv, "csv"sv,
-                                        "json"sv, "jsonl"sv, "rtf"sv};
-inline constexpr std::array GenderNames{"male"sv, "female"sv, "any"sv};
+template <OutputFormat Format> void chooseFormat(CompanionOptions& options)
+{
+    options.format = Format;
+}
 
+template <GenderChoice Gender> void chooseGender(CompanionOptions& options)
+{
+    options.entries.gender = Gender;
+}
+
+inline constexpr std::array FormatChoices{
+    OptionChoice{"text", chooseFormat<OutputFormat::Text>},
+    OptionChoice{"names", chooseFormat<OutputFormat::Names>},
+    OptionChoice{"tsv", chooseFormat<OutputFormat::Tsv>},
+    OptionChoice{"csv", chooseFormat<OutputFormat::Csv>},
+    OptionChoice{"json", chooseFormat<OutputFormat::Json>},
+    OptionChoice{"jsonl", chooseFormat<OutputFormat::Jsonl>},
+    OptionChoice{"rtf", chooseFormat<OutputFormat::Rtf>},
+};
+
+inline constexpr std::array GenderChoices{
+    OptionChoice{"male", chooseGender<GenderChoice::Male>},
+    OptionChoice{"female", chooseGender<GenderChoice::Female>},
+    OptionChoice{"any", chooseGender<GenderChoice::Any>},
+};
+
+// An option takes one of three kinds of value, and its row sets exactly one of
+// setSwitch, setNumber and choices to say which.
 struct OptionSpec {
-    OptionId id;
     std::string_view longName;
-    char shortName = 0;                             // 0: none
-    std::string_view valueName = {};                // empty: a switch, which takes no value
-    std::span<const std::string_view> choices = {}; // the values it takes, when they are few
+    char shortName = 0;              // 0: none
+    std::string_view valueName = {}; // empty: a switch, which takes no value
+    void (*setSwitch)(CompanionOptions&) = nullptr;
+    void (*setNumber)(CompanionOptions&, std::uint64_t) = nullptr;
+    std::string_view numberNeeded = {};         // what the number must be, as errors say it
+    std::span<const OptionChoice> choices = {}; // the values it takes, when they are few
     std::string_view help = {}; // lines of --help, joined by '\n'; {sheet}: entries per sheet
 };
 
-inline constexpr std::array<OptionSpec, 13> Options{{
-    {OptionId::Count,
-     "--count",
-     'n',
-     "N",
-     {},
-     "make N entries (default {sheet}, the size of a name sheet)"},
-    {OptionId::First,
-     "--first",
-     0,
-     "N",
-     {},
-     "start at entry N of the seeded sequence (default 0), so\n"
-     "that parts of one batch can be made apart and joined"},
-    {OptionId::Gender, "--gender", 0, "G", GenderNames,
-     "male (default), female, or any: each entry draws its own"},
-    {OptionId::Female, "--female", 0, {}, {}, "the same as --gender female"},
-    {OptionId::Secret, "--secret", 0, {}, {}, "give each entry a secret name too"},
-    {OptionId::Dethek,
-     "--dethek",
-     0,
-     {},
-     {},
-     "repeat each secret name in the Dethek runes, on a line of\n"
-     "its own (needs --secret; text and rtf only)"},
-    {OptionId::Unique, "--unique", 0, {}, {}, "leave out every entry that repeats an earlier one"},
-    {OptionId::Clean,
-     "--clean",
-     0,
-     {},
-     {},
-     "draw again every entry whose everyday or secret name holds\n"
-     "one of a few English slurs and obscenities"},
-    {OptionId::Seed,
-     "--seed",
-     0,
-     "N",
-     {},
-     "draw from seed N: the same seed gives the same names on\n"
-     "every machine (default: a seed taken from the clock)"},
-    {OptionId::ShowSeed,
-     "--show-seed",
-     0,
-     {},
-     {},
-     "tell the seed on standard error, so a batch you like can be\n"
-     "made again with --seed"},
-    {OptionId::Format, "--format", 0, "F", FormatNames,
-     "text:  the lines of a name sheet (default)\n"
-     "names: the full name (and a tab and the secret name)\n"
-     "tsv:   given, family and secret name, tab-separated\n"
-     "csv:   the same, comma-separated, with a header line\n"
-     "json:  one JSON array of entry objects\n"
-     "jsonl: one JSON object per entry and line\n"
-     "rtf:   a name sheet, as the program saves it"},
-    {OptionId::Help, "--help", 'h', {}, {}, "show this help and exit"},
-    {OptionId::Version, "--version", 0, {}, {}, "show the version and exit"},
-}};
+inline constexpr std::array Options{
+    OptionSpec{.longName = "--count",
+               .shortName = 'n',
+               .valueName = "N",
+               .setNumber = [](CompanionOptions& o, std::uint64_t n) { o.count = n; },
+               .numberNeeded = "a whole number of entries, 0 or more",
+               .help = "make N entries (default {sheet}, the size of a name sheet)"},
+    OptionSpec{.longName = "--first",
+               .valueName = "N",
+               .setNumber = [](CompanionOptions& o, std::uint64_t n) { o.first = n; },
+               .numberNeeded = "a whole number, the index of an entry",
+               .help = "start at entry N of the seeded sequence (default 0), so\n"
+                       "that parts of one batch can be made apart and joined"},
+    OptionSpec{.longName = "--gender",
+               .valueName = "G",
+               .choices = GenderChoices,
+               .help = "male (default), female, or any: each entry draws its own"},
+    OptionSpec{.longName = "--female",
+               .setSwitch = chooseGender<GenderChoice::Female>,
+               .help = "the same as --gender female"},
+    OptionSpec{.longName = "--secret",
+               .setSwitch = [](CompanionOptions& o) { o.entries.secretNames = true; },
+               .help = "give each entry a secret name too"},
+    OptionSpec{.longName = "--dethek",
+               .setSwitch = [](CompanionOptions& o) { o.dethek = true; },
+               .help = "repeat each secret name in the Dethek runes, on a line of\n"
+                       "its own (needs --secret; text and rtf only)"},
+    OptionSpec{.longName = "--unique",
+               .setSwitch = [](CompanionOptions& o) { o.unique = true; },
+               .help = "leave out every entry that repeats an earlier one"},
+    OptionSpec{.longName = "--clean",
+               .setSwitch = [](CompanionOptions& o) { o.entries.clean = true; },
+               .help = "draw again every entry whose everyday or secret name holds\n"
+                       "one of a few English slurs and obscenities"},
+    OptionSpec{.longName = "--seed",
+               .valueName = "N",
+               .setNumber = [](CompanionOptions& o, std::uint64_t n) { o.seed = n; },
+               .numberNeeded = "a whole number from 0 to 18446744073709551615",
+               .help = "draw from seed N: the same seed gives the same names on\n"
+                       "every machine (default: a seed taken from the clock)"},
+    OptionSpec{.longName = "--show-seed",
+               .setSwitch = [](CompanionOptions& o) { o.showSeed = true; },
+               .help = "tell the seed on standard error, so a batch you like can be\n"
+                       "made again with --seed"},
+    OptionSpec{.longName = "--format",
+               .valueName = "F",
+               .choices = FormatChoices,
+               .help = "text:  the lines of a name sheet (default)\n"
+                       "names: the full name (and a tab and the secret name)\n"
+                       "tsv:   given, family and secret name, tab-separated\n"
+                       "csv:   the same, comma-separated, with a header line\n"
+                       "json:  one JSON array of entry objects\n"
+                       "jsonl: one JSON object per entry and line\n"
+                       "rtf:   a name sheet, as the program saves it"},
+    OptionSpec{.longName = "--help",
+               .shortName = 'h',
+               .setSwitch = [](CompanionOptions& o) { o.help = true; },
+               .help = "show this help and exit"},
+    OptionSpec{.longName = "--version",
+               .setSwitch = [](CompanionOptions& o) { o.version = true; },
+               .help = "show the version and exit"},
+};
+
+// A switch has no value name, the others have one; a number option says what
+// its number must be; and every row sets exactly one way.
+constexpr bool isWellFormed(const OptionSpec& option)
+{
+    const int ways =
+        (option.setSwitch != nullptr) + (option.setNumber != nullptr) + (!option.choices.empty());
+    return ways == 1 && option.valueName.empty() == (option.setSwitch != nullptr) &&
+           option.numberNeeded.empty() == (option.setNumber == nullptr) &&
+           option.longName.starts_with("--") && !option.help.empty();
+}
+static_assert(std::ranges::all_of(Options, isWellFormed));
+
+// The parser takes the first row of a name: a second would never be reached.
+constexpr bool namesAreUnique()
+{
+    for (std::size_t i = 0; i < Options.size(); ++i)
+        for (std::size_t j = i + 1; j < Options.size(); ++j)
+            if (Options[i].longName == Options[j].longName ||
+                (Options[i].shortName != 0 && Options[i].shortName == Options[j].shortName))
+                return false;
+    return true;
+}
+static_assert(namesAreUnique());
 
 } // namespace korvellin::cli

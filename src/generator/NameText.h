@@ -1,39 +1,31 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "Tables.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace korvellin {
 
-// One table entry, zero-padded to a fixed width so that appending it is a single
-// fixed-size copy rather than a call that has to look at its length first.
-struct TableText {
-    static constexpr std::size_t Width = 8;
-
-    char text[Width] = {};
-    std::uint8_t size = 0;
-};
-
-template <IndexSource Random> class NameComposer;
-
-// A text of an entry, held inline: no entry ever allocates, however many are made.
-// An append that would not fit (one operation called far more often than any
-// pattern calls it) is refused with an exception rather than written past the end.
+// A text of an entry, made of table words and held inline, so no entry ever
+// allocates. A copy of a fixed size is much cheaper than one whose length
+// varies: an append copies a word's whole slot, and a reader may copy the whole
+// capacity at once. An entry's longest text is 19 letters; an append that would
+// not fit, from an operation called far more often than any entry calls it, is
+// refused with an exception rather than written past the end.
 class NameText {
 public:
     static constexpr std::size_t Capacity = 32;
 
     void clear() { size_ = 0; }
 
-    void append(const TableText& part)
+    void append(const tables::Word& word)
     {
-        if (size_ > Capacity - TableText::Width) [[unlikely]]
+        if (size_ > Capacity - tables::Word::Width) [[unlikely]]
             refuseAppend();
-        appendProven(part);
+        std::memcpy(text_ + size_, word.text, tables::Word::Width);
+        size_ += word.size;
     }
 
     // Always Capacity bytes readable, whatever the size.
@@ -44,15 +36,6 @@ public:
     operator std::string_view() const { return view(); }
 
 private:
-    // The composer's whole sequences, from an empty text, are proven at compile
-    // time to fit; only they skip the check.
-    template <IndexSource Random> friend class NameComposer;
-    void appendProven(const TableText& part)
-    {
-        std::memcpy(text_ + size_, part.text, TableText::Width);
-        size_ += part.size;
-    }
-
     [[noreturn]] static void refuseAppend();
 
     char text_[Capacity];

@@ -5,7 +5,7 @@
 namespace korvellin {
 
 // The texts of one entry. The composer only ever appends to them, so an entry
-// must start empty.
+// must start empty; one entry reused for many keeps its texts' storage.
 struct TNameEntry {
     NameText FirstName; // stem + ending; always ends in one space
     NameText LastName;  // first half + second half

@@ -7,108 +7,126 @@
 #include "TGenerationOptions.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace korvellin::tables {
 
-using std::string_view_literals::operator""sv;
+// One text of a table, held in a slot of fixed width, so that appending it is
+// a single fixed-size copy whatever its length. A text too long for the slot
+// does not compile, nor does a table with more or fewer texts than it says.
+struct Word {
+    static constexpr std::size_t Width = 8;
 
-inline constexpr std::array GivenNameStems{
-    "B"sv,   "Bal"sv, "Bel"sv, "Bof"sv, "Bol"sv, "D"sv,   "Dal"sv, "Dor"sv, "Dw"sv,   "Far"sv,
-    "Gil"sv, "Gim"sv, "Kil"sv, "Mor"sv, "Nal"sv, "Nor"sv, "Ov"sv,  "Th"sv,  "Thor"sv, "Thr"sv,
+    // Implicit, so that a table lists its texts as they read.
+    template <std::size_t N>
+    constexpr Word(const char (&literal)[N])
+        : size(N - 1)
+    {
+        static_assert(N - 1 <= Width, "a table text longer than its slot");
+        for (std::size_t i = 0; i + 1 < N; ++i)
+            text[i] = literal[i];
+    }
+
+    constexpr operator std::string_view() const { return {text, size}; }
+
+    char text[Width] = {};
+    std::uint8_t size;
+};
+
+inline constexpr std::array<Word, 20> GivenNameStems{
+    "B",   "Bal", "Bel", "Bof", "Bol", "D",   "Dal", "Dor", "Dw",   "Far",
+    "Gil", "Gim", "Kil", "Mor", "Nal", "Nor", "Ov",  "Th",  "Thor", "Thr",
 };
 
 // Every ending carries the space that separates the given name from the family name.
-inline constexpr std::array MaleEndings{
-    "aim "sv, "ain "sv, "ak "sv, "ar "sv, "i "sv, "im "sv, "in "sv, "o "sv, "or "sv, "ur "sv,
+inline constexpr std::array<Word, 10> MaleEndings{
+    "aim ", "ain ", "ak ", "ar ", "i ", "im ", "in ", "o ", "or ", "ur ",
 };
 
-inline constexpr std::array FemaleEndings{
-    "a "sv, "ala "sv, "ana "sv, "ip "sv, "ia "sv, "ila "sv, "ina "sv, "on "sv, "ola "sv, "ona "sv,
+inline constexpr std::array<Word, 10> FemaleEndings{
+    "a ", "ala ", "ana ", "ip ", "ia ", "ila ", "ina ", "on ", "ola ", "ona ",
 };
 
-inline constexpr std::array FamilyFirstHalves{
-    "Anvil"sv,    "Axe"sv,    "Hammer"sv, "Silver"sv, "Stone"sv, "Rock"sv,   "Gold"sv,
-    "Iron"sv,     "Oath"sv,   "Grudge"sv, "Foe"sv,    "Forge"sv, "Shield"sv, "Ore"sv,
-    "Ground"sv,   "Orc"sv,    "Troll"sv,  "Dragon"sv, "Armor"sv, "Beard"sv,  "Cavern"sv,
-    "Tunnel"sv,   "Chisel"sv, "Ring"sv,   "Helm"sv,   "Plate"sv, "Chain"sv,  "Scale"sv,
-    "Gauntlet"sv, "Death"sv,  "Earth"sv,  "World"sv,  "Fire"sv,  "Lava"sv,   "Pick"sv,
+inline constexpr std::array<Word, 35> FamilyFirstHalves{
+    "Anvil",  "Axe",      "Hammer", "Silver", "Stone",  "Rock",   "Gold", "Iron",  "Oath",
+    "Grudge", "Foe",      "Forge",  "Shield", "Ore",    "Ground", "Orc",  "Troll", "Dragon",
+    "Armor",  "Beard",    "Cavern", "Tunnel", "Chisel", "Ring",   "Helm", "Plate", "Chain",
+    "Scale",  "Gauntlet", "Death",  "Earth",  "World",  "Fire",   "Lava", "Pick",
 };
 
 // The one gendered position of the family-name second halves.
 inline constexpr std::size_t GenderedSecondHalf = 11;
 
-constexpr std::array<std::string_view, 35> familySecondHalves(TGender gender)
+constexpr std::array<Word, 35> familySecondHalves(TGender gender)
 {
-    std::array table{
-        "splitter"sv, "shaker"sv,  "bender"sv, "delver"sv,  "worker"sv,  "slayer"sv, "breaker"sv,
-        "bane"sv,     "bearer"sv,  "binder"sv, "fist"sv,    "master"sv,  "smith"sv,  "cutter"sv,
-        "tearer"sv,   "twister"sv, "maker"sv,  "mover"sv,   "killer"sv,  "breath"sv, "back"sv,
-        "arm"sv,      "head"sv,    "masher"sv, "snapper"sv, "render"sv,  "wearer"sv, "beater"sv,
-        "biter"sv,    "hand"sv,    "finger"sv, "carver"sv,  "smelter"sv, "wright"sv, "spirit"sv,
+    std::array<Word, 35> table{
+        "splitter", "shaker",  "bender", "delver",  "worker",  "slayer", "breaker",
+        "bane",     "bearer",  "binder", "fist",    "master",  "smith",  "cutter",
+        "tearer",   "twister", "maker",  "mover",   "killer",  "breath", "back",
+        "arm",      "head",    "masher", "snapper", "render",  "wearer", "beater",
+        "biter",    "hand",    "finger", "carver",  "smelter", "wright", "spirit",
     };
     if (gender == TGender::Female)
-        table[GenderedSecondHalf] = "mistress"sv;
+        table[GenderedSecondHalf] = Word("mistress");
     return table;
 }
 
 inline constexpr auto MaleFamilySecondHalves = familySecondHalves(TGender::Male);
 inline constexpr auto FemaleFamilySecondHalves = familySecondHalves(TGender::Female);
 
-inline constexpr std::array SecretSyllables1{
-    "Alabrin"sv, "Aladan"sv, "Aman"sv, "Anam"sv, "Anc"sv,    "Asel"sv,  "Askul"sv,   "Awan"sv,
-    "Bak"sv,     "Bal"sv,    "Baz"sv,  "Beld"sv, "Beldor"sv, "Birl"sv,  "Briskul"sv, "Brok"sv,
-    "Buk"sv,     "Bul"sv,    "Cant"sv, "Clok"sv, "Cres"sv,   "Dag"sv,   "Dalg"sv,    "Dirk"sv,
-    "Dolg"sv,    "Dor"sv,    "Dosk"sv, "Dow"sv,  "Dum"sv,    "Dun"sv,   "Dune"sv,    "Dur"sv,
-    "Dwer"sv,    "Dwor"sv,   "Em"sv,   "Ersk"sv, "Fli"sv,    "Flin"sv,  "Flint"sv,   "Forb"sv,
-    "Forbin"sv,  "Frob"sv,   "Gol"sv,  "Gon"sv,  "Iron"sv,   "Irth"sv,  "Ithrag"sv,  "Kade"sv,
-    "Kai"sv,     "Kak"sv,    "Kal"sv,  "Kane"sv, "Kar"sv,    "Karag"sv, "Karak"sv,   "Karaz"sv,
-    "Karek"sv,   "Karik"sv,  "Kark"sv, "Keg"sv,  "Kel"sv,    "Keric"sv, "Kia"sv,     "Kig"sv,
-    "Kil"sv,     "Kle"sv,    "Kon"sv,  "Krag"sv, "Krak"sv,   "Kraz"sv,  "Kul"sv,     "Kwai"sv,
-    "Mak"sv,     "Mok"sv,    "Mon"sv,  "Mrak"sv, "Mun"sv,    "Nerg"sv,  "Nok"sv,     "Olem"sv,
-    "Olk"sv,     "Ollo"sv,   "Rak"sv,  "Raln"sv, "Ram"sv,    "Rark"sv,  "Red"sv,     "Rek"sv,
-    "Rekak"sv,   "Sege"sv,   "Steg"sv, "Stig"sv, "Tar"sv,    "Tark"sv,  "Thal"sv,    "Thor"sv,
-    "Tor"sv,     "Trak"sv,   "Vor"sv,  "Wrek"sv,
+inline constexpr std::array<Word, 100> SecretSyllables1{
+    "Alabrin", "Aladan", "Aman",   "Anam",  "Anc",     "Asel",  "Askul",  "Awan",  "Bak",   "Bal",
+    "Baz",     "Beld",   "Beldor", "Birl",  "Briskul", "Brok",  "Buk",    "Bul",   "Cant",  "Clok",
+    "Cres",    "Dag",    "Dalg",   "Dirk",  "Dolg",    "Dor",   "Dosk",   "Dow",   "Dum",   "Dun",
+    "Dune",    "Dur",    "Dwer",   "Dwor",  "Em",      "Ersk",  "Fli",    "Flin",  "Flint", "Forb",
+    "Forbin",  "Frob",   "Gol",    "Gon",   "Iron",    "Irth",  "Ithrag", "Kade",  "Kai",   "Kak",
+    "Kal",     "Kane",   "Kar",    "Karag", "Karak",   "Karaz", "Karek",  "Karik", "Kark",  "Keg",
+    "Kel",     "Keric",  "Kia",    "Kig",   "Kil",     "Kle",   "Kon",    "Krag",  "Krak",  "Kraz",
+    "Kul",     "Kwai",   "Mak",    "Mok",   "Mon",     "Mrak",  "Mun",    "Nerg",  "Nok",   "Olem",
+    "Olk",     "Ollo",   "Rak",    "Raln",  "Ram",     "Rark",  "Red",    "Rek",   "Rekak", "Sege",
+    "Steg",    "Stig",   "Tar",    "Tark",  "Thal",    "Thor",  "Tor",    "Trak",  "Vor",   "Wrek",
 };
 
-inline constexpr std::array SecretSyllables2{
-    "adol"sv,  "adum"sv,   "afor"sv,  "agin"sv,  "agrim"sv, "agun"sv,  "ak"sv,   "akai"sv,
-    "akal"sv,  "akarak"sv, "akwai"sv, "alak"sv,  "alik"sv,  "alin"sv,  "aluk"sv, "amenak"sv,
-    "ang"sv,   "ask"sv,    "asker"sv, "athol"sv, "ban"sv,   "bar"sv,   "ben"sv,  "brak"sv,
-    "brin"sv,  "dol"sv,    "dom"sv,   "dor"sv,   "dum"sv,   "erkak"sv, "esk"sv,  "for"sv,
-    "gan"sv,   "gar"sv,    "gen"sv,   "genk"sv,  "gol"sv,   "gren"sv,  "grim"sv, "gruk"sv,
-    "grun"sv,  "gun"sv,    "ik"sv,    "ikak"sv,  "int"sv,   "kag"sv,   "kai"sv,  "kak"sv,
-    "kalik"sv, "karak"sv,  "keg"sv,   "kek"sv,   "ken"sv,   "kerk"sv,  "kig"sv,  "kik"sv,
-    "kil"sv,   "killuk"sv, "klak"sv,  "klek"sv,  "kol"sv,   "kon"sv,   "krag"sv, "krak"sv,
-    "krek"sv,  "krik"sv,   "kwa"sv,   "lak"sv,   "lek"sv,   "lik"sv,   "lin"sv,  "luk"sv,
-    "lum"sv,   "menak"sv,  "mun"sv,   "nak"sv,   "on"sv,    "ori"sv,   "rak"sv,  "rek"sv,
-    "rik"sv,   "rin"sv,    "sesk"sv,  "skil"sv,  "stol"sv,  "tak"sv,   "ter"sv,  "thol"sv,
-    "tor"sv,   "trak"sv,   "und"sv,   "ungol"sv, "unk"sv,   "wai"sv,   "wak"sv,  "wek"sv,
-    "wim"sv,   "win"sv,    "work"sv,  "zek"sv,
+inline constexpr std::array<Word, 100> SecretSyllables2{
+    "adol",  "adum",  "afor", "agin",  "agrim", "agun",   "ak",  "akai",   "akal",  "akarak",
+    "akwai", "alak",  "alik", "alin",  "aluk",  "amenak", "ang", "ask",    "asker", "athol",
+    "ban",   "bar",   "ben",  "brak",  "brin",  "dol",    "dom", "dor",    "dum",   "erkak",
+    "esk",   "for",   "gan",  "gar",   "gen",   "genk",   "gol", "gren",   "grim",  "gruk",
+    "grun",  "gun",   "ik",   "ikak",  "int",   "kag",    "kai", "kak",    "kalik", "karak",
+    "keg",   "kek",   "ken",  "kerk",  "kig",   "kik",    "kil", "killuk", "klak",  "klek",
+    "kol",   "kon",   "krag", "krak",  "krek",  "krik",   "kwa", "lak",    "lek",   "lik",
+    "lin",   "luk",   "lum",  "menak", "mun",   "nak",    "on",  "ori",    "rak",   "rek",
+    "rik",   "rin",   "sesk", "skil",  "stol",  "tak",    "ter", "thol",   "tor",   "trak",
+    "und",   "ungol", "unk",  "wai",   "wak",   "wek",    "wim", "win",    "work",  "zek",
 };
 
 // "mer" stands at positions 76 and 77, so it is drawn twice as often as the rest.
-inline constexpr std::array SecretSyllables3{
-    "ak"sv,   "and"sv,   "arak"sv, "araz"sv,  "ard"sv,   "as"sv,    "bad"sv,    "bak"sv,
-    "bal"sv,  "bar"sv,   "bard"sv, "beard"sv, "bel"sv,   "belly"sv, "bin"sv,    "black"sv,
-    "blak"sv, "brin"sv,  "brom"sv, "calb"sv,  "car"sv,   "crag"sv,  "du"sv,     "dubal"sv,
-    "dum"sv,  "eard"sv,  "ek"sv,   "end"sv,   "erd"sv,   "et"sv,    "foot"sv,   "gal"sv,
-    "gar"sv,  "gaz"sv,   "gel"sv,  "ghrom"sv, "gin"sv,   "gon"sv,   "gorf"sv,   "gorm"sv,
-    "grim"sv, "grin"sv,  "grit"sv, "grom"sv,  "gron"sv,  "ham"sv,   "hammer"sv, "hok"sv,
-    "i"sv,    "ilk"sv,   "in"sv,   "ing"sv,   "ird"sv,   "iron"sv,  "it"sv,     "ive"sv,
-    "kak"sv,  "kalk"sv,  "kao"sv,  "kar"sv,   "karak"sv, "kaz"sv,   "keg"sv,    "khan"sv,
-    "kon"sv,  "lack"sv,  "lak"sv,  "lear"sv,  "lin"sv,   "loch"sv,  "lok"sv,    "lon"sv,
-    "long"sv, "mad"sv,   "mar"sv,  "mas"sv,   "mer"sv,   "mer"sv,   "min"sv,    "nim"sv,
-    "og"sv,   "ok"sv,    "ong"sv,  "ord"sv,   "ori"sv,   "rag"sv,   "rak"sv,    "rew"sv,
-    "ril"sv,  "rin"sv,   "rit"sv,  "ry"sv,    "son"sv,   "sun"sv,   "und"sv,    "urd"sv,
-    "wak"sv,  "white"sv, "y"sv,    "yon"sv,
+inline constexpr std::array<Word, 100> SecretSyllables3{
+    "ak",    "and",   "arak", "araz",  "ard",  "as",    "bad",    "bak",   "bal",  "bar",
+    "bard",  "beard", "bel",  "belly", "bin",  "black", "blak",   "brin",  "brom", "calb",
+    "car",   "crag",  "du",   "dubal", "dum",  "eard",  "ek",     "end",   "erd",  "et",
+    "foot",  "gal",   "gar",  "gaz",   "gel",  "ghrom", "gin",    "gon",   "gorf", "gorm",
+    "grim",  "grin",  "grit", "grom",  "gron", "ham",   "hammer", "hok",   "i",    "ilk",
+    "in",    "ing",   "ird",  "iron",  "it",   "ive",   "kak",    "kalk",  "kao",  "kar",
+    "karak", "kaz",   "keg",  "khan",  "kon",  "lack",  "lak",    "lear",  "lin",  "loch",
+    "lok",   "lon",   "long", "mad",   "mar",  "mas",   "mer",    "mer",   "min",  "nim",
+    "og",    "ok",    "ong",  "ord",   "ori",  "rag",   "rak",    "rew",   "ril",  "rin",
+    "rit",   "ry",    "son",  "sun",   "und",  "urd",   "wak",    "white", "y",    "yon",
 };
 
-static_assert(GivenNameStems.size() == 20);
-static_assert(MaleEndings.size() == 10 && FemaleEndings.size() == 10);
-static_assert(FamilyFirstHalves.size() == 35);
-static_assert(SecretSyllables1.size() == 100);
-static_assert(SecretSyllables2.size() == 100);
-static_assert(SecretSyllables3.size() == 100);
+// A secret name follows one of six equally likely patterns: the syllable tables
+// it draws from, in the order of the draws. A shorter pattern ends at its first
+// null.
+using SyllableTable = std::array<Word, 100>;
+inline constexpr std::array<std::array<const SyllableTable*, 3>, 6> SecretNamePatterns{{
+    {&SecretSyllables1},
+    {&SecretSyllables2},
+    {&SecretSyllables1, &SecretSyllables3},
+    {&SecretSyllables2, &SecretSyllables3},
+    {&SecretSyllables1, &SecretSyllables2, &SecretSyllables3},
+    {&SecretSyllables2, &SecretSyllables1, &SecretSyllables3},
+}};
 
 } // namespace korvellin::tables

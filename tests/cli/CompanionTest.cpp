@@ -2,13 +2,14 @@
 
 #include "CompanionOptions.h"
 #include "EntrySeeds.h"
-#include "GenerationRun.h"
-#include "NameComposer.h"
+#include "NameSpace.h"
 #include "PlainSheet.h"
 #include "RtfWriter.h"
+#include "SheetFaceNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -49,6 +51,20 @@ Outcome runWith(const std::vector<std::string_view>& arguments)
     outcome.status = runCompanion(arguments, fileno(out.get()), err.get());
     std::fflush(err.get());
     outcome.out = readAll(out.get());
+    outcome.err = readAll(err.get());
+    return outcome;
+}
+
+// A run on a full device: a run that should have been refused before any output
+// but was not ends at its first block of output instead of running on.
+Outcome runOnFullDevice(const std::vector<std::string_view>& arguments)
+{
+    const int full = open("/dev/full", O_WRONLY);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), &std::fclose);
+    Outcome outcome;
+    outcome.status = runCompanion(arguments, full, err.get());
+    close(full);
+    std::fflush(err.get());
     outcome.err = readAll(err.get());
     return outcome;
 }
@@ -197,6 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "",
                     USAGE_ERROR("unexpected argument '(\xc3\xa9){40}\\.\\.\\.'")},
+        // Truncated, overlong, a surrogate, past U+10FFFF: each byte escaped; a
+        // replacement character and a four-byte one written are kept.
+        CommandCase{"IllFormedUtf8IsEscapedByteByByte",
+                    {"\xE2\x82,\xC0\xAF,\xED\xA0\x80,\xF4\x90\x80\x80,\xEF\xBF\xBD,"
+                     "\xF0\x9F\x98\x80"},
+                    2,
+                    "",
+                    USAGE_ERROR("unexpected argument '\\\\xE2\\\\x82,\\\\xC0\\\\xAF,"
+                                "\\\\xED\\\\xA0\\\\x80,"
+                                "\\\\xF4\\\\x90\\\\x80\\\\x80,"
+                                "\xEF\xBF\xBD,\xF0\x9F\x98\x80'")},
         CommandCase{"MissingCount",
                     {"--count"},
                     2,
@@ -208,6 +235,25 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '-4'")},
+        // A number is the whole value: never its leading digits.
+        CommandCase{
+            "CountWithTrailingLetters",
+            {"-n", "5x"},
+            2,
+            "",
+            USAGE_ERROR("option '-n' needs a whole number of entries, 0 or more, not '5x'")},
+        CommandCase{"SeedWithTrailingLetters",
+                    {"--seed", "12abc"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--seed' needs a whole number from 0 to "
+                                "18446744073709551615, not '12abc'")},
+        CommandCase{"FirstWithAFraction",
+                    {"--first=1.5"},
+                    2,
+                    "",
+                    USAGE_ERROR("option '--first' needs a whole number, the index of an entry, "
+                                "not '1.5'")},
         CommandCase{"FirstNotANumber",
                     {"--first", "x"},
                     2,
@@ -244,13 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "",
                     USAGE_ERROR("option '--dethek' needs '--format text' or '--format rtf', which "
-                                "show the Dethek line")},
-        CommandCase{"UniqueBeyondTheNameSpace",
-                    {"--unique", "-n", "245001"},
-                    2,
-                    "",
-                    "korvellin-names: option '--unique' cannot give 245001 entries: these options "
-                    "make only 245000 different ones\n"}),
+                                "show the Dethek line")}),
     [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
 
 // Entry i of a seed as every format shows its everyday name.
@@ -422,18 +462,89 @@ TEST(Companion, UniqueLeavesOutOnlyTheRepeats)
     EXPECT_EQ(unique, expected);
 }
 
-// About half the entries of --gender any are of each gender, and each one's
-// family name follows its own gender.
+// With secret names an entry repeats only when both its names do: a sample whose
+// everyday names repeat but whose entries do not comes out whole.
+TEST(Companion, UniqueWithSecretNamesComparesWholeEntries)
+{
+    const std::vector<std::string_view> arguments{"--seed",   "3",        "-n",   "3000",
+                                                  "--secret", "--format", "names"};
+    const std::vector<std::string> all = linesOf(runWith(arguments).out);
+    std::set<std::string> entries(all.begin(), all.end());
+    std::set<std::string> everyday;
+    for (const std::string& line : all)
+        everyday.insert(line.substr(0, line.find('\t')));
+    ASSERT_EQ(entries.size(), all.size()) << "the sample should hold no repeated entry";
+    ASSERT_LT(everyday.size(), all.size()) << "the sample should repeat everyday names";
+    std::vector<std::string_view> unique = arguments;
+    unique.push_back("--unique");
+    EXPECT_EQ(linesOf(runWith(unique).out), all);
+}
+
+struct NameSpaceCase {
+    const char* name;
+    std::vector<std::string_view> options;
+    std::span<const TGender> genders;
+    bool secret;
+};
+
+void PrintTo(const NameSpaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UniqueNameSpace : public testing::TestWithParam<NameSpaceCase> {};
+
+constexpr TGender MaleOnly[] = {TGender::Male};
+constexpr TGender FemaleOnly[] = {TGender::Female};
+constexpr TGender EitherGender[] = {TGender::Male, TGender::Female};
+
+// One entry more than the options can make is refused, with the count of
+// different entries the tables give.
+TEST_P(UniqueNameSpace, RefusesOneEntryMoreThanTheOptionsMake)
+{
+    const NameSpaceCase& c = GetParam();
+    const std::uint64_t space =
+        distinctEverydayNames(c.genders) * (c.secret ? DistinctSecretNames : 1);
+    std::vector<std::string_view> arguments = c.options;
+    arguments.insert(arguments.end(), {"--unique", "--format", "names", "-n"});
+    const std::string tooMany = std::to_string(space + 1);
+    arguments.push_back(tooMany);
+    const Outcome outcome = runOnFullDevice(arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "korvellin-names: option '--unique' cannot give " + tooMany +
+                               " entries: these options make only " + std::to_string(space) +
+                               " different ones\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, UniqueNameSpace,
+    testing::Values(
+        NameSpaceCase{"Male", {}, MaleOnly, false},
+        NameSpaceCase{"Female", {"--female"}, FemaleOnly, false},
+        NameSpaceCase{"AnyGender", {"--gender", "any"}, EitherGender, false},
+        NameSpaceCase{"MaleSecret", {"--secret"}, MaleOnly, true},
+        NameSpaceCase{"FemaleSecret", {"--gender", "female", "--secret"}, FemaleOnly, true},
+        NameSpaceCase{"AnyGenderSecret", {"--gender", "any", "--secret"}, EitherGender, true}),
+    [](const testing::TestParamInfo<NameSpaceCase>& row) { return row.param.name; });
+
+// About half the entries of --gender any are of each gender, picked by each
+// entry's first draw (0: male), and each one's family name follows its own gender.
 TEST(Companion, AnyGenderDrawsEachEntrysGender)
 {
     const std::string out =
         runWith({"--seed", "5", "-n", "2000", "--gender", "any", "--format", "jsonl"}).out;
+    const EntrySeeds seeds(5);
     std::size_t female = 0;
     const std::regex mismatch(R"("family_name":"[A-Za-z]*mistress"[^}]*"gender":"male")"
                               R"(|"family_name":"[A-Za-z]*master"[^}]*"gender":"female")");
-    for (const std::string& line : linesOf(out)) {
-        female += line.find(R"("gender":"female")") != std::string::npos;
-        EXPECT_FALSE(std::regex_search(line, mismatch)) << line;
+    const std::vector<std::string> lines = linesOf(out);
+    ASSERT_EQ(lines.size(), 2000u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool drewFemale = seeds.source(i).RandomIndex(2) == 1;
+        EXPECT_EQ(lines[i].find(R"("gender":"female")") != std::string::npos, drewFemale)
+            << "entry " << i << ": " << lines[i];
+        female += drewFemale;
+        EXPECT_FALSE(std::regex_search(lines[i], mismatch)) << lines[i];
     }
     EXPECT_GT(female, 900u);
     EXPECT_LT(female, 1100u);
@@ -441,12 +552,7 @@ TEST(Companion, AnyGenderDrawsEachEntrysGender)
 
 struct RtfCase {
     const char* name;
-    std::uint64_t seed;
-    GenderChoice gender;
-    bool secret;
-    bool dethek;
-    std::uint64_t first;
-    std::optional<std::uint64_t> count; // none: the default count, one run's entries
+    std::vector<std::string_view> arguments; // all but the format
 };
 
 void PrintTo(const RtfCase& c, std::ostream* os)
@@ -454,72 +560,63 @@ void PrintTo(const RtfCase& c, std::ostream* os)
     *os << c.name;
 }
 
-std::vector<std::string> argumentsOf(const RtfCase& c)
+// The lines of the text format on a sheet in memory, each entry's Dethek line (the
+// third of its four) in the Dethek face, written as the window saves a sheet.
+std::string savedSheetOf(const std::string& text, bool dethek)
 {
-    constexpr const char* genders[] = {"male", "female", "any"};
-    std::vector<std::string> arguments{"--format", "rtf",
-                                       "--seed",   std::to_string(c.seed),
-                                       "--first",  std::to_string(c.first),
-                                       "--gender", genders[static_cast<int>(c.gender)]};
-    if (c.secret)
-        arguments.emplace_back("--secret");
-    if (c.dethek)
-        arguments.emplace_back("--dethek");
-    if (c.count) {
-        arguments.emplace_back("-n");
-        arguments.push_back(std::to_string(*c.count));
-    }
-    return arguments;
-}
-
-// The case's entries on a sheet held in memory, written as the window saves it.
-std::string savedSheetOf(const RtfCase& c)
-{
-    TGenerationOptions generation{
-        c.gender == GenderChoice::Female ? TGender::Female : TGender::Male, c.secret, c.dethek};
     PlainSheet sheet;
-    const EntrySeeds seeds(c.seed);
-    TNameEntry entry;
-    const std::uint64_t count = c.count.value_or(GenerationRun::EntriesPerRun);
-    for (std::uint64_t i = c.first; i < c.first + count; ++i) {
-        RandomSource random = seeds.source(i);
-        if (c.gender == GenderChoice::Any)
-            generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
-        NameComposer(random).composeEntry(entry, generation);
-        GenerationRun::appendEntry(sheet, entry, generation);
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool dethekLine = dethek && i % 4 == 2;
+        if (dethekLine) {
+            sheet.setInsertionSize(sheet.insertionSize() + DethekSizeStep);
+            sheet.setInsertionFace(DethekFaceAsAsked);
+        }
+        sheet.appendLine(lines[i]);
+        if (dethekLine) {
+            sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
+            sheet.setInsertionFace(BaseFace);
+        }
     }
     return rtfDocument(sheet.content());
 }
 
 class CompanionRtf : public testing::TestWithParam<RtfCase> {};
 
-// The same document the window would save with these entries on its sheet.
+// The same document the window would save with the text format's lines on its
+// sheet.
 TEST_P(CompanionRtf, IsTheSheetOfTheEntriesAsTheProgramSavesIt)
 {
-    const std::vector<std::string> arguments = argumentsOf(GetParam());
-    const Outcome outcome = runWith({arguments.begin(), arguments.end()});
+    std::vector<std::string_view> arguments = GetParam().arguments;
+    const Outcome text = runWith(arguments);
+    ASSERT_EQ(text.status, 0) << text.err;
+    arguments.insert(arguments.end(), {"--format", "rtf"});
+    const Outcome outcome = runWith(arguments);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, savedSheetOf(GetParam()));
+    EXPECT_EQ(outcome.out, savedSheetOf(text.out, std::ranges::count(arguments, "--dethek") > 0));
     EXPECT_EQ(outcome.err, "");
 }
-
-using enum GenderChoice;
 
 // The many entries fill several output blocks, written while entries are still
 // being made.
 INSTANTIATE_TEST_SUITE_P(
     Options, CompanionRtf,
-    testing::Values(RtfCase{"Default", 11, Male, false, false, 0, {}},
-                    RtfCase{"FemaleSecretOne", 11, Female, true, false, 0, 1},
-                    RtfCase{"SecretDethek", 11, Male, true, true, 0, 12},
-                    RtfCase{"NoEntries", 3, Male, false, false, 0, 0},
-                    RtfCase{"NoEntriesWithDethek", 3, Male, true, true, 0, 0},
-                    RtfCase{"OneDethekEntry", 4, Female, true, true, 0, 1},
-                    RtfCase{"ManyPlain", 5, Male, false, false, 0, 3000},
-                    RtfCase{"ManySecret", 6, Female, true, false, 0, 3000},
-                    RtfCase{"ManyAnyGenderDethek", 7, Any, true, true, 0, 3000},
-                    RtfCase{"FromALaterEntry", 8, Male, true, true, 123456, 40},
-                    RtfCase{"FromALaterEntryAnyGender", 9, Any, false, false, 9, 1}),
+    testing::Values(
+        RtfCase{"Default", {"--seed", "11"}},
+        RtfCase{"FemaleSecretOne", {"--seed", "11", "--female", "--secret", "-n", "1"}},
+        RtfCase{"SecretDethek", {"--seed", "11", "--secret", "--dethek", "-n", "12"}},
+        RtfCase{"NoEntries", {"--seed", "3", "-n", "0"}},
+        RtfCase{"NoEntriesWithDethek", {"--seed", "3", "--secret", "--dethek", "-n", "0"}},
+        RtfCase{"OneDethekEntry",
+                {"--seed", "4", "--gender", "female", "--secret", "--dethek", "-n", "1"}},
+        RtfCase{"ManyPlain", {"--seed", "5", "-n", "3000"}},
+        RtfCase{"ManySecret", {"--seed", "6", "--female", "--secret", "-n", "3000"}},
+        RtfCase{"ManyAnyGenderDethek",
+                {"--seed", "7", "--gender", "any", "--secret", "--dethek", "-n", "3000"}},
+        RtfCase{"FromALaterEntry",
+                {"--seed", "8", "--first", "123456", "--secret", "--dethek", "-n", "40"}},
+        RtfCase{"FromALaterEntryAnyGender",
+                {"--seed", "9", "--gender", "any", "--first", "9", "-n", "1"}}),
     [](const testing::TestParamInfo<RtfCase>& row) { return row.param.name; });
 
 TEST(Companion, TheClockSeedVaries)

@@ -100,8 +100,8 @@ Offered parsersTable()
         offered.options.insert(std::string(option.longName));
         if (option.shortName != 0)
             offered.options.insert(std::string("-") + option.shortName);
-        for (std::string_view choice : option.choices)
-            offered.values.insert(std::string(choice));
+        for (const OptionChoice& choice : option.choices)
+            offered.values.insert(std::string(choice.name));
     }
     return offered;
 }

@@ -10,6 +10,7 @@ import io
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -17,10 +18,31 @@ import unittest
 
 NAMES = None
 KEYS = {"given_name", "family_name", "full_name", "gender", "secret_name"}
+TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+# However large, a run here ends within this; a fault that made it endless fails
+# the test at once.
+TIMEOUT = 60
+
+
+def limited(command, input=None, timeout=TIMEOUT, check=False, cwd=None):
+    """subprocess.run with a time limit on the whole process group: a shell's
+    children are ended with it, and the test fails at once."""
+    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, cwd=cwd, start_new_session=True) as process:
+        try:
+            stdout, stderr = process.communicate(input, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.communicate()
+            raise AssertionError(f"{command}: still running after {timeout} s") from None
+    result = subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
+    if check:
+        result.check_returncode()
+    return result
 
 
 def run(*arguments, check=True):
-    result = subprocess.run([NAMES, *arguments], capture_output=True)
+    result = limited([NAMES, *arguments])
     if check and result.returncode != 0:
         raise AssertionError(f"{arguments}: exit {result.returncode}: {result.stderr!r}")
     return result
@@ -70,8 +92,7 @@ class Readers(unittest.TestCase):
         if shutil.which("jq") is None:
             self.skipTest("jq is not installed")
         out = run("--seed", "2", "-n", "50", "--secret", "--format", "json").stdout
-        result = subprocess.run(["jq", "-r", ".[].secret_name"], input=out, capture_output=True,
-                                check=True)
+        result = limited(["jq", "-r", ".[].secret_name"], input=out, check=True)
         secrets = [line.split("\t")[1] for line in everyday_names("--seed", "2", "-n", "50",
                                                                   "--secret")]
         self.assertEqual(result.stdout.decode().splitlines(), secrets)
@@ -80,7 +101,7 @@ class Readers(unittest.TestCase):
         if shutil.which("unrtf") is None:
             self.skipTest("unrtf is not installed")
         out = run("--seed", "6", "-n", "40", "--secret", "--dethek", "--format", "rtf").stdout
-        text = subprocess.run(["unrtf", "--text"], input=out, capture_output=True, check=True)
+        text = limited(["unrtf", "--text"], input=out, check=True)
         lines = [line for line in text.stdout.decode().splitlines()
                  if line and not line.startswith(("###", "-----"))]
         expected = []
@@ -90,23 +111,42 @@ class Readers(unittest.TestCase):
         self.assertEqual(lines, expected)
 
 
+def name_spaces():
+    """The number of different everyday names of each --gender value, as the
+    generator tests check them against the tables."""
+    with open(os.path.join(TESTS, "generator", "name-spaces.tsv"), newline="") as table:
+        rows = list(csv.DictReader(table, delimiter="\t"))
+    return {row["gender"]: int(row["everyday_names"]) for row in rows}
+
+
 class Unique(unittest.TestCase):
-    # Counted as texts: female given names meet ("B" + "ala " is "Bal" + "a "),
-    # and the two genders share every family name but the one of position 11.
-    SPACES = [([], 245000), (["--female"], 241325), (["--gender", "any"], 486325),
-              (["--gender", "any", "--clean"], 486325)]
+    SPACES = name_spaces()
 
     def test_a_batch_of_the_whole_name_space_gives_every_name_once(self):
-        for options, size in self.SPACES:
-            with self.subTest(options=options):
-                names = everyday_names("--seed", "1", "--unique", "-n", str(size), *options)
+        self.assertEqual(set(self.SPACES), {"male", "female", "any"})
+        # No everyday name holds a listed word, so --clean keeps the whole space.
+        cases = [(gender, size, []) for gender, size in self.SPACES.items()]
+        cases.append(("any", self.SPACES["any"], ["--clean"]))
+        for gender, size, extra in cases:
+            with self.subTest(gender=gender, extra=extra):
+                names = everyday_names("--seed", "1", "--unique", "-n", str(size), "--gender",
+                                       gender, *extra)
                 self.assertEqual(len(names), size)
                 self.assertEqual(len(set(names)), size)
 
+    # A batch that repeated an entry whenever its everyday name repeated would
+    # never end.
+    def test_with_secret_names_more_entries_differ_than_everyday_names(self):
+        size = self.SPACES["male"]
+        lines = run("--seed", "2", "--unique", "--secret", "--format", "names", "-n",
+                    str(size + 1)).stdout.decode().splitlines()
+        self.assertEqual(len(lines), size + 1)
+        self.assertEqual(len(set(lines)), size + 1)
+
     def test_one_more_than_the_name_space_is_refused_before_any_output(self):
-        for options, size in self.SPACES:
-            with self.subTest(options=options):
-                result = run("--unique", "-n", str(size + 1), *options, check=False)
+        for gender, size in self.SPACES.items():
+            with self.subTest(gender=gender):
+                result = run("--unique", "-n", str(size + 1), "--gender", gender, check=False)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 self.assertEqual(result.stderr.decode().count("\n"), 1)
@@ -128,8 +168,7 @@ class Process(unittest.TestCase):
                   'cat err')
         for name, arguments, first in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
-                result = subprocess.run(["bash", "-c", script, NAMES, *arguments],
-                                        capture_output=True, cwd=folder, timeout=60)
+                result = limited(["bash", "-c", script, NAMES, *arguments], cwd=folder)
                 lines = result.stdout.decode().splitlines()
                 self.assertRegex(lines[0], first)
                 self.assertEqual(lines[1:], ["0"])
@@ -144,9 +183,8 @@ class Process(unittest.TestCase):
         ]
         for name, limit, arguments in cases:
             with self.subTest(name):
-                result = subprocess.run(
-                    ["bash", "-c", f'ulimit -v {limit}; exec "$0" "$@" >/dev/null', NAMES,
-                     *arguments], capture_output=True, timeout=60)
+                result = limited(["bash", "-c", f'ulimit -v {limit}; exec "$0" "$@" >/dev/null',
+                                  NAMES, *arguments])
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertEqual(result.stderr, b"korvellin-names: out of memory\n")
 
@@ -159,8 +197,7 @@ class Process(unittest.TestCase):
         # The closed document: the last entry's empty line, back in the base format.
         end = b"\\f0\\fs24 \\par\n}"
         script = f'ulimit -v 100000; set -o pipefail; "$0" "$@" | tail -c {len(end)}'
-        result = subprocess.run(["bash", "-c", script, NAMES, *arguments], capture_output=True,
-                                timeout=240)
+        result = limited(["bash", "-c", script, NAMES, *arguments], timeout=240)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stderr, b"")
         self.assertEqual(result.stdout, end)
@@ -172,8 +209,7 @@ class Process(unittest.TestCase):
         if os.environ.get("KORVELLIN_SANITIZED"):
             self.skipTest("sanitizers reserve far more address space than any limit here")
         for limit in range(3000, 12000, 125):
-            result = subprocess.run(["bash", "-c", f'ulimit -v {limit}; exec "$0" -n 1', NAMES],
-                                    capture_output=True, timeout=60)
+            result = limited(["bash", "-c", f'ulimit -v {limit}; exec "$0" -n 1', NAMES])
             with self.subTest(limit=limit):
                 if result.returncode == 1:
                     self.assertEqual(result.stderr, b"korvellin-names: out of memory\n")
@@ -184,8 +220,7 @@ class Process(unittest.TestCase):
                     self.assertEqual(result.returncode, 127, result.stderr)
 
 
-COMPLETIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
-                           "completions")
+COMPLETIONS = os.path.join(TESTS, "..", "packaging", "completions")
 
 
 class Completion(unittest.TestCase):
@@ -197,8 +232,7 @@ class Completion(unittest.TestCase):
             with self.subTest(shell=shell):
                 if shutil.which(shell) is None:
                     self.skipTest(f"{shell} is not installed")
-                result = subprocess.run([shell, "-n", os.path.join(COMPLETIONS, name)],
-                                        capture_output=True)
+                result = limited([shell, "-n", os.path.join(COMPLETIONS, name)])
                 self.assertEqual(result.returncode, 0, result.stderr)
 
     def complete(self, line):
@@ -209,7 +243,7 @@ class Completion(unittest.TestCase):
             f"COMP_LINE='{line}'; COMP_POINT=${{#COMP_LINE}}\n"
             f"COMP_WORDS=({' '.join(repr(w) for w in words)}); COMP_CWORD={len(words) - 1}\n"
             "_korvellin_names; printf '%s\\n' \"${COMPREPLY[@]}\"\n")
-        result = subprocess.run(["bash", "-c", script], capture_output=True, check=True)
+        result = limited(["bash", "-c", script], check=True)
         return sorted(result.stdout.decode().split())
 
     def test_bash_completes_options_and_their_values(self):

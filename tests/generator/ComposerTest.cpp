@@ -1,53 +1,19 @@
 #include "NameComposer.h"
+#include "ScriptedRandom.h"
+#include "VocabularyTranscription.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace korvellin {
 namespace {
 
-// Hands out the draws a test scripts, and records every bound it was asked for.
-class ScriptedRandom {
-public:
-    explicit ScriptedRandom(std::deque<std::uint32_t> draws)
-        : draws_(std::move(draws))
-    {
-    }
-
-    std::uint32_t RandomIndex(std::uint32_t n)
-    {
-        if (draws_.empty())
-            throw std::logic_error("more draws than scripted");
-        const std::uint32_t draw = draws_.front();
-        draws_.pop_front();
-        if (draw >= n)
-            throw std::logic_error("scripted draw out of range");
-        bounds.push_back(n);
-        return draw;
-    }
-
-    bool exhausted() const { return draws_.empty(); }
-
-    std::vector<std::uint32_t> bounds;
-
-private:
-    std::deque<std::uint32_t> draws_;
-};
-
 using Operation = std::function<void(NameComposer<ScriptedRandom>&, TNameEntry&)>;
-
-struct TableCase {
-    const char* name;
-    Operation operation;
-    std::uint32_t bound;
-    std::uint32_t draw;
-    std::string expected;
-    NameText TNameEntry::*field;
-};
 
 Operation lastName2(TGender gender)
 {
@@ -56,90 +22,65 @@ Operation lastName2(TGender gender)
     };
 }
 
-void PrintTo(const TableCase& c, std::ostream* os)
+struct TableWalk {
+    const char* table;
+    Operation operation;
+    const std::vector<std::string_view>* words; // as transcribed
+    NameText TNameEntry::*field;
+};
+
+void PrintTo(const TableWalk& c, std::ostream* os)
 {
-    *os << c.name;
+    *os << c.table;
 }
 
-class ComposerTableTest : public testing::TestWithParam<TableCase> {};
+class VocabularyWalk : public testing::TestWithParam<TableWalk> {};
 
-TEST_P(ComposerTableTest, DrawSelectsPositionCountingFromZero)
+// Draw r gives the word at position r, counting from zero, for every position of
+// every table: a word that moved or changed is named with its table and position.
+TEST_P(VocabularyWalk, EveryPositionGivesItsTranscribedWord)
 {
-    const TableCase& c = GetParam();
-    ScriptedRandom random({c.draw});
-    NameComposer composer(random);
-    TNameEntry entry;
-    c.operation(composer, entry);
-    EXPECT_EQ((entry.*c.field).view(), c.expected);
-    EXPECT_EQ(random.bounds, std::vector<std::uint32_t>{c.bound});
+    const TableWalk& c = GetParam();
+    const std::vector<std::string_view>& words = *c.words;
+    {
+        ScriptedRandom random({0});
+        NameComposer composer(random);
+        TNameEntry entry;
+        c.operation(composer, entry);
+        ASSERT_EQ(random.bounds,
+                  std::vector<std::uint32_t>{static_cast<std::uint32_t>(words.size())})
+            << c.table << ": the draw's bound is not the transcribed table's length";
+    }
+    for (std::uint32_t position = 0; position < words.size(); ++position) {
+        ScriptedRandom random({position});
+        NameComposer composer(random);
+        TNameEntry entry;
+        c.operation(composer, entry);
+        EXPECT_EQ((entry.*c.field).view(), words[position]) << c.table << ", position " << position;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tables, ComposerTableTest,
-    testing::Values(
-        TableCase{"StemFirst", &NameComposer<ScriptedRandom>::getFirstName<>, 20, 0, "B",
-                  &TNameEntry::FirstName},
-        TableCase{"StemLast", &NameComposer<ScriptedRandom>::getFirstName<>, 20, 19, "Thr",
-                  &TNameEntry::FirstName},
-        TableCase{"MaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameMale<>, 10, 0,
-                  "aim ", &TNameEntry::FirstName},
-        TableCase{"MaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameMale<>, 10, 9, "ur ",
-                  &TNameEntry::FirstName},
-        TableCase{"FemaleEndingFirst", &NameComposer<ScriptedRandom>::getFirstNameFemale<>, 10, 0,
-                  "a ", &TNameEntry::FirstName},
-        TableCase{"FemaleEndingLast", &NameComposer<ScriptedRandom>::getFirstNameFemale<>, 10, 9,
-                  "ona ", &TNameEntry::FirstName},
-        TableCase{"FirstHalfFirst", &NameComposer<ScriptedRandom>::getLastName1<>, 35, 0, "Anvil",
-                  &TNameEntry::LastName},
-        TableCase{"FirstHalfLast", &NameComposer<ScriptedRandom>::getLastName1<>, 35, 34, "Pick",
-                  &TNameEntry::LastName},
-        TableCase{"SecondHalfFirst", lastName2(TGender::Male), 35, 0, "splitter",
-                  &TNameEntry::LastName},
-        TableCase{"SecondHalfLast", lastName2(TGender::Female), 35, 34, "spirit",
-                  &TNameEntry::LastName},
-        TableCase{"SecondHalfElevenMale", lastName2(TGender::Male), 35, 11, "master",
-                  &TNameEntry::LastName},
-        TableCase{"SecondHalfElevenFemale", lastName2(TGender::Female), 35, 11, "mistress",
-                  &TNameEntry::LastName},
-        TableCase{"SecondHalfTwelveFemale", lastName2(TGender::Female), 35, 12, "smith",
-                  &TNameEntry::LastName},
-        TableCase{"Syllable1First", &NameComposer<ScriptedRandom>::getSecretName1<>, 100, 0,
-                  "Alabrin", &TNameEntry::SecretName},
-        TableCase{"Syllable1Last", &NameComposer<ScriptedRandom>::getSecretName1<>, 100, 99, "Wrek",
-                  &TNameEntry::SecretName},
-        TableCase{"Syllable2First", &NameComposer<ScriptedRandom>::getSecretName2<>, 100, 0, "adol",
-                  &TNameEntry::SecretName},
-        TableCase{"Syllable2Last", &NameComposer<ScriptedRandom>::getSecretName2<>, 100, 99, "zek",
-                  &TNameEntry::SecretName},
-        TableCase{"Syllable3First", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 0, "ak",
-                  &TNameEntry::SecretName},
-        TableCase{"Syllable3Last", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 99, "yon",
-                  &TNameEntry::SecretName},
-        TableCase{"Syllable3Position75", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 75,
-                  "mas", &TNameEntry::SecretName},
-        TableCase{"Syllable3Position76", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 76,
-                  "mer", &TNameEntry::SecretName},
-        TableCase{"Syllable3Position77", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 77,
-                  "mer", &TNameEntry::SecretName},
-        TableCase{"Syllable3Position78", &NameComposer<ScriptedRandom>::getSecretName3<>, 100, 78,
-                  "min", &TNameEntry::SecretName}),
-    [](const testing::TestParamInfo<TableCase>& row) { return row.param.name; });
-
-TEST(Composer, GenderChangesOnlyPositionElevenOfTheSecondHalves)
-{
-    for (std::uint32_t position = 0; position < 35; ++position) {
-        ScriptedRandom random({position, position});
-        NameComposer composer(random);
-        TNameEntry male;
-        TNameEntry female;
-        composer.getLastName2(male, TGender::Male);
-        composer.getLastName2(female, TGender::Female);
-        if (position == 11)
-            EXPECT_NE(male.LastName.view(), female.LastName.view());
-        else
-            EXPECT_EQ(male.LastName.view(), female.LastName.view()) << "position " << position;
-    }
-}
+    Tables, VocabularyWalk,
+    testing::Values(TableWalk{"GivenNameStems", &NameComposer<ScriptedRandom>::getFirstName,
+                              &transcription::GivenNameStems, &TNameEntry::FirstName},
+                    TableWalk{"MaleEndings", &NameComposer<ScriptedRandom>::getFirstNameMale,
+                              &transcription::MaleEndings, &TNameEntry::FirstName},
+                    TableWalk{"FemaleEndings", &NameComposer<ScriptedRandom>::getFirstNameFemale,
+                              &transcription::FemaleEndings, &TNameEntry::FirstName},
+                    TableWalk{"FamilyFirstHalves", &NameComposer<ScriptedRandom>::getLastName1,
+                              &transcription::FamilyFirstHalves, &TNameEntry::LastName},
+                    TableWalk{"MaleFamilySecondHalves", lastName2(TGender::Male),
+                              &transcription::MaleFamilySecondHalves, &TNameEntry::LastName},
+                    TableWalk{"FemaleFamilySecondHalves", lastName2(TGender::Female),
+                              &transcription::FemaleFamilySecondHalves, &TNameEntry::LastName},
+                    TableWalk{"SecretSyllables1", &NameComposer<ScriptedRandom>::getSecretName1,
+                              &transcription::SecretSyllables1, &TNameEntry::SecretName},
+                    TableWalk{"SecretSyllables2", &NameComposer<ScriptedRandom>::getSecretName2,
+                              &transcription::SecretSyllables2, &TNameEntry::SecretName},
+                    TableWalk{"SecretSyllables3", &NameComposer<ScriptedRandom>::getSecretName3,
+                              &transcription::SecretSyllables3, &TNameEntry::SecretName}),
+    [](const testing::TestParamInfo<TableWalk>& row) { return row.param.table; });
 
 struct PatternCase {
     std::uint32_t pattern;
@@ -238,28 +179,24 @@ INSTANTIATE_TEST_SUITE_P(Entries, ComposeEntryTest,
                              return row.param.name;
                          });
 
-// The composer's own sequences fit by construction; an operation called far more
-// often than any pattern calls it must fail cleanly, not write past the text.
+// The composer's entries fit; an operation called far more often than any
+// entry calls it must fail cleanly, not write past the text, and the everyday
+// name joins the longest texts there can be.
 TEST(Composer, AnAppendBeyondTheTextsCapacityIsRefused)
 {
-    ScriptedRandom random(std::deque<std::uint32_t>(8, 14)); // "Briskul", 7 letters
+    ScriptedRandom random(std::deque<std::uint32_t>(12, 14)); // "Nal", "Briskul", "Ground"
     NameComposer composer(random);
     TNameEntry entry;
+    composer.getFirstName(entry);
+    for (int i = 0; i < 5; ++i)
+        composer.getLastName1(entry);
     for (int i = 0; i < 4; ++i)
         composer.getSecretName1(entry);
-    EXPECT_EQ(entry.SecretName.size(), 28u);
+    EXPECT_EQ(entry.SecretName.view(), "BriskulBriskulBriskulBriskul");
     EXPECT_THROW(composer.getSecretName1(entry), std::length_error);
     EXPECT_EQ(entry.SecretName.view(), "BriskulBriskulBriskulBriskul");
-    EXPECT_TRUE(entry.FirstName.empty());
-
-    // A whole pattern is checked once, before its first syllable.
-    ScriptedRandom patterns({4, 14, 9, 46});
-    NameComposer patternComposer(patterns);
-    TNameEntry repeated;
-    patternComposer.getSecretName(repeated);
-    EXPECT_EQ(repeated.SecretName.view(), "Briskulakarakhammer");
-    EXPECT_THROW(patternComposer.getSecretName(repeated), std::length_error);
-    EXPECT_EQ(repeated.SecretName.view(), "Briskulakarakhammer");
+    EXPECT_THROW(composer.getLastName1(entry), std::length_error);
+    EXPECT_EQ(entry.everydayName().view(), "NalGroundGroundGroundGroundGround");
 }
 
 } // namespace

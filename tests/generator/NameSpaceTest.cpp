@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -13,46 +17,52 @@
 namespace korvellin {
 namespace {
 
+// The counts every test of them reads, by the companion's --gender values.
+std::map<std::string, std::uint64_t> countsByGender()
+{
+    std::ifstream in(std::string(KORVELLIN_GENERATOR_TESTS_DIR) + "/name-spaces.tsv");
+    std::map<std::string, std::uint64_t> counts;
+    std::string line;
+    std::getline(in, line); // the header
+    while (std::getline(in, line)) {
+        const std::size_t tab = line.find('\t');
+        counts[line.substr(0, tab)] = std::stoull(line.substr(tab + 1));
+    }
+    return counts;
+}
+
 TEST(NameSpace, EverydayNamesAreCountedAsTexts)
 {
     const TGender male[] = {TGender::Male};
     const TGender female[] = {TGender::Female};
     const TGender both[] = {TGender::Male, TGender::Female};
     // 200 given names by 1225 family names; female given names meet ("B" + "ala "
-    // is "Bal" + "a "), leaving 197; the genders share every name but those
-    // with position 11 of the second halves.
-    EXPECT_EQ(distinctEverydayNames(male), 245000u);
-    EXPECT_EQ(distinctEverydayNames(female), 241325u);
-    EXPECT_EQ(distinctEverydayNames(both), 245000u + 241325u - 0u);
+    // is "Bal" + "a "), leaving 197; the genders share no given name, so both
+    // give the sum.
+    const std::map<std::string, std::uint64_t> counts = countsByGender();
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(distinctEverydayNames(male), counts.at("male"));
+    EXPECT_EQ(distinctEverydayNames(female), counts.at("female"));
+    EXPECT_EQ(distinctEverydayNames(both), counts.at("any"));
 }
 
-// Every secret name of the six patterns, each once.
+// Every secret name of the six patterns, each once, from each pattern's tables.
 const std::unordered_set<std::string>& allSecretNames()
 {
     static const std::unordered_set<std::string> all = [] {
-        using namespace tables;
         std::unordered_set<std::string> names;
         names.reserve(2'100'000);
-        const auto add = [&names](std::initializer_list<std::string_view> parts) {
-            std::string name;
-            for (std::string_view part : parts)
-                name += part;
-            names.insert(std::move(name));
-        };
-        for (std::string_view a : SecretSyllables1) {
-            add({a});
-            for (std::string_view c : SecretSyllables3)
-                add({a, c});
-        }
-        for (std::string_view b : SecretSyllables2) {
-            add({b});
-            for (std::string_view c : SecretSyllables3)
-                add({b, c});
-            for (std::string_view a : SecretSyllables1)
-                for (std::string_view c : SecretSyllables3) {
-                    add({a, b, c});
-                    add({b, a, c});
-                }
+        for (const auto& pattern : tables::SecretNamePatterns) {
+            const std::function<void(std::size_t, const std::string&)> extend =
+                [&](std::size_t next, const std::string& name) {
+                    if (next == pattern.size() || pattern[next] == nullptr) {
+                        names.insert(name);
+                        return;
+                    }
+                    for (std::string_view syllable : *pattern[next])
+                        extend(next + 1, name + std::string(syllable));
+                };
+            extend(0, {});
         }
         return names;
     }();

@@ -1,0 +1,62 @@
+#include "EntryFormats.h"
+
+#include "NameComposer.h"
+#include "OutputBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace korvellin::cli {
+namespace {
+
+// Position 14, or the last of a shorter table: "Nal", "ur ", "Ground", "Briskul".
+struct Position14 {
+    static std::uint32_t RandomIndex(std::uint32_t n) { return std::min(14u, n - 1); }
+};
+
+std::string written(const std::function<void(OutputBuffer&)>& write)
+{
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), &std::fclose);
+    {
+        OutputBuffer out(fileno(file.get()));
+        write(out);
+        out.flush();
+    }
+    std::rewind(file.get());
+    std::string text;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get()))
+        text.append(buffer, n);
+    return text;
+}
+
+// The formats copy a text's whole capacity at once; texts longer than any
+// entry's, from operations called again and again, still arrive whole.
+TEST(EntryFormats, TextsLongerThanAnyEntrysArriveWhole)
+{
+    Position14 random;
+    NameComposer composer(random);
+    TNameEntry entry;
+    composer.getFirstName(entry);
+    composer.getFirstNameMale(entry);
+    std::string family, secret;
+    for (int i = 0; i < 4; ++i) {
+        composer.getLastName1(entry);
+        composer.getSecretName1(entry);
+        family += "Ground";
+        secret += "Briskul";
+    }
+    EXPECT_EQ(written([&](OutputBuffer& out) { writeTsv(out, entry, true); }),
+              "Nalur\t" + family + "\t" + secret + "\n");
+    EXPECT_EQ(written([&](OutputBuffer& out) { writeNames(out, entry, true); }),
+              "Nalur " + family + "\t" + secret + "\n");
+}
+
+} // namespace
+} // namespace korvellin::cli
