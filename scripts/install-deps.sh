@@ -8,7 +8,7 @@ build_packages=(
     cmake g++ make dpkg-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools
-    libxcb1-dev
+    libxcb1-dev libcups2-dev
     python3 python3-fonttools python3-munkres
     fonts-comic-neue
 )
@@ -22,6 +22,7 @@ test_packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     bash-completion zsh fish
     weston qt6-wayland
+    cups-daemon cups-client
 )
 
 # Wanted on the releases that have them: Debian 13 moved Qt's SVG plugins, which

@@ -20,6 +20,14 @@
         <translation>Der Druck ist fehlgeschlagen</translation>
     </message>
     <message>
+        <source>The print system does not answer</source>
+        <translation>Das Drucksystem antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The printer takes no jobs now</source>
+        <translation>Der Drucker nimmt zurzeit keine Aufträge an</translation>
+    </message>
+    <message>
         <source>The file is incomplete; what it held before is kept in %1</source>
         <translation>Die Datei ist unvollständig; ihr bisheriger Inhalt ist in %1 erhalten</translation>
     </message>

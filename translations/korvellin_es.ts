@@ -20,6 +20,14 @@
         <translation>No se ha podido imprimir</translation>
     </message>
     <message>
+        <source>The print system does not answer</source>
+        <translation>El sistema de impresión no responde</translation>
+    </message>
+    <message>
+        <source>The printer takes no jobs now</source>
+        <translation>La impresora no acepta trabajos en este momento</translation>
+    </message>
+    <message>
         <source>The file is incomplete; what it held before is kept in %1</source>
         <translation>El archivo está incompleto; lo que contenía antes se conserva en %1</translation>
     </message>

@@ -20,6 +20,14 @@
         <translation>L’impression a échoué</translation>
     </message>
     <message>
+        <source>The print system does not answer</source>
+        <translation>Le système d’impression ne répond pas</translation>
+    </message>
+    <message>
+        <source>The printer takes no jobs now</source>
+        <translation>L’imprimante n’accepte pas de travaux pour le moment</translation>
+    </message>
+    <message>
         <source>The file is incomplete; what it held before is kept in %1</source>
         <translation>Le fichier est incomplet ; son contenu précédent est conservé dans %1</translation>
     </message>

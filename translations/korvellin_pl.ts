@@ -20,6 +20,14 @@
         <translation>Drukowanie nie powiodło się</translation>
     </message>
     <message>
+        <source>The print system does not answer</source>
+        <translation>System drukowania nie odpowiada</translation>
+    </message>
+    <message>
+        <source>The printer takes no jobs now</source>
+        <translation>Drukarka nie przyjmuje teraz zadań</translation>
+    </message>
+    <message>
         <source>The file is incomplete; what it held before is kept in %1</source>
         <translation>Plik jest niekompletny; jego poprzednia zawartość jest zachowana w %1</translation>
     </message>

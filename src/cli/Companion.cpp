@@ -173,8 +173,7 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
     }
 
     if (options.unique) {
-        if (const std::uint64_t space = distinctEntries(options.entries);
-            options.count > space) {
+        if (const std::uint64_t space = distinctEntries(options.entries); options.count > space) {
             std::fprintf(err,
                          "%s: option '--unique' cannot give %llu entries: these options make "
                          "only %llu different ones\n",

@@ -31,7 +31,10 @@ struct CompanionOptions {
     bool version = false;
 
     // What the composer and the sheet read for an entry of the given gender.
-    TGenerationOptions generation(TGender gender) const { return {gender, entries.secretNames, dethek}; }
+    TGenerationOptions generation(TGender gender) const
+    {
+        return {gender, entries.secretNames, dethek};
+    }
 };
 
 // Either the options, or one line saying which option is wrong and why.

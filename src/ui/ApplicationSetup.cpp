@@ -4,8 +4,24 @@
 #include "SheetFaces.h"
 
 #include <QApplication>
+#include <QSettings>
 
 namespace korvellin::ui {
+
+namespace {
+
+// The program stores nothing between runs, but Qt's file dialog keeps its folder
+// history in the user's settings. The user's settings are pointed below a path
+// that is never a folder, so reading them finds nothing and writing them fails
+// quietly, and no file is made.
+void keepNoSettings()
+{
+    const QString nowhere = QStringLiteral("/dev/null");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
+} // namespace
 
 void setUpApplication()
 {
@@ -16,6 +32,7 @@ void setUpApplication()
     // Lets the desktop match the running window to the installed entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(KORVELLIN_APP_ID));
     provideSheetFaces();
+    keepNoSettings();
 }
 
 } // namespace korvellin::ui

@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "ErrorMessageBox.h"
 #include "LayoutEstimate.h"
+#include "TextLayoutLimit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -53,11 +54,9 @@ bool worthDeferring(qsizetype pasted, const QTextDocument& document)
     return pasted >= document.characterCount();
 }
 
-// Qt's text layout keeps positions as 26.6 fixed-point numbers: past 2^25 pixels
-// the document's height wraps round and laying it out never ends. That is about
-// 1.7 million lines of 12-point text. A paste that would take the sheet near
-// there is refused instead.
-constexpr double TallestSheet = 0.95 * (1 << 25);
+// A paste that would take the sheet near Qt's layout limit (about 1.7 million
+// lines of 12-point text) is refused instead.
+constexpr double TallestSheet = 0.95 * textLayoutLimit;
 
 // Qt wraps a paragraph in a time that grows with the square of its longest run
 // without a break: 64 000 such characters take a second, and so does each

@@ -5,6 +5,8 @@
 #include "GenerationRun.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "PrintSystem.h"
+#include "PrintToFileCheck.h"
 #include "RtfFileName.h"
 #include "ScreenPlacement.h"
 #include "SheetEditor.h"
@@ -29,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,8 +51,8 @@ constexpr int ExitGapWidth = 12;
 constexpr QSize DesignSheetArea{663, 565};
 
 // Runs a save or a print under the wait cursor, and shows its error, if any,
-// once the cursor is back.
-template <class Output> void runBusyAndReportError(const Output& output)
+// once the cursor is back. True when it failed.
+template <class Output> bool runBusyAndReportError(const Output& output)
 {
     const std::optional<SheetError> error = [&] {
         const BusyCursor busy;
@@ -57,6 +60,23 @@ template <class Output> void runBusyAndReportError(const Output& output)
     }();
     if (error)
         showErrorMessageBox(error->message, error->reason);
+    return error.has_value();
+}
+
+// Prints on the printer the dialog chose. Qt's print engine hands a job for a
+// queue to the print system and drops its answer, so the queue is asked first
+// whether it takes jobs, and the answer to the job is asked after.
+std::optional<SheetError> printOnChosenPrinter(const QTextDocument& sheet, QPrinter& printer)
+{
+    const bool toQueue =
+        printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+    if (toQueue) {
+        if (auto refusal = queueRefusal(printer.printerName()))
+            return refusal;
+    }
+    if (auto error = printSheet(sheet, printer))
+        return error;
+    return toQueue ? jobRefusal() : std::nullopt;
 }
 
 // Our catalog's words for a text of Qt's own, or none where the catalog has no
@@ -327,9 +347,13 @@ void TForm1::Savenames1Click()
 
 void TForm1::SpeedButton4Click()
 {
+    // Building the dialog and showing it ask the print system for its printers,
+    // and Qt waits for its answers without a bound.
+    if (runBusyAndReportError([] { return printSystemSilence(); }))
+        return;
     if (printerSetupDialog().exec() != QDialog::Accepted)
         return;
-    runBusyAndReportError([&] { return printSheet(*RichEdit1->document(), *printer_); });
+    runBusyAndReportError([&] { return printOnChosenPrinter(*RichEdit1->document(), *printer_); });
 }
 
 QFileDialog& TForm1::saveDialog()
@@ -360,6 +384,7 @@ QPrintDialog& TForm1::printerSetupDialog()
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         PrinterSetupDialog1 = std::make_unique<QPrintDialog>(printer_.get(), this);
         PrinterSetupDialog1->setObjectName("PrinterSetupDialog1");
+        refuseOutputFilesThatAreNotFiles(*PrinterSetupDialog1);
     }
     return *PrinterSetupDialog1;
 }

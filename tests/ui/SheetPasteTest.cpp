@@ -181,6 +181,41 @@ private slots:
         QTest::newRow("all of it, formatted only") << QString() << half + half << 1 << true;
         QTest::newRow("formatted text too large to read")
             << "x" << QStringLiteral("<b>x</b>").repeated(200'000) << 1 << true;
+        // A 2000-pixel character is wider than the page, so each of these short
+        // paragraphs wraps into ten lines: 14 000 lines in all.
+        QTest::newRow("short paragraphs that wrap into many lines")
+            << QStringLiteral("xxxxxxxxxx\n").repeated(1400)
+            << QStringLiteral("<p style=\"font-size:2000px; margin:0\">xxxxxxxxxx</p>")
+                   .repeated(1400)
+            << 1 << true;
+    }
+
+    // What the sheet already holds counts: a paste within the limit on its own
+    // (10 300 lines of 2000 pixels) is refused on top of 3500 more.
+    void pasteIsJudgedWithWhatTheSheetHolds()
+    {
+        const auto tallLines = [](int count) {
+            return QStringLiteral("<p style=\"font-size:2000px; margin:0\">x</p>").repeated(count);
+        };
+        WindowDriver driver;
+        QStringList messages;
+        ModalAnswer held(answerTo<QMessageBox>([&](QMessageBox& box) {
+            messages.append(box.text());
+            pressKey(box, Qt::Key_Escape);
+        }));
+        putOnClipboard(QStringLiteral("x\n").repeated(3500), tallLines(3500));
+        pasteWithKeyboard(driver.sheet());
+        QCOMPARE(messages, QStringList());
+        const QString before = driver.sheet().toPlainText();
+
+        ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
+            messages.append(box.text());
+            pressKey(box, Qt::Key_Escape);
+        }));
+        putOnClipboard(QStringLiteral("x\n").repeated(10'300), tallLines(10'300));
+        pasteWithKeyboard(driver.sheet());
+        QCOMPARE(messages, QStringList{QStringLiteral("The sheet cannot hold that much text")});
+        QCOMPARE(driver.sheet().toPlainText(), before);
     }
 
     void costlyPasteIsRefused()

@@ -225,9 +225,11 @@ std::optional<SheetError> paintSheet(const QTextDocument& document, QPagedPaintD
     if (!painter.begin(&device))
         return SheetError{cannotStartPrinting(), {}};
     PageCutter pages(painter, device);
+    // Past Qt's limit a part would be laid out wrong, and never to its end.
+    const qreal partHeight = std::min(chunkHeight, safePrintChunkHeight);
     for (QTextBlock first = document.begin(); first.isValid();) {
         // Each part is let go as soon as its pages are drawn.
-        const Chunk chunk = layOutChunk(document, first, chunkHeight, device);
+        const Chunk chunk = layOutChunk(document, first, partHeight, device);
         if (!pages.print(chunk)) {
             painter.end();
             return SheetError{printingFailed(), {}};

@@ -299,6 +299,33 @@ TEST_F(SheetPrinting, WrappedParagraphsCutByPageBreaksHaveEachLineOnce)
     EXPECT_EQ(all, expected);
 }
 
+// Qt lays a document out wrong, and never to its end, past 2^25 device pixels:
+// however tall a part the caller allows, none is laid out past that. At 9600 dpi
+// the sheet's 22 000 lines are about 39 million pixels tall.
+TEST_F(SheetPrinting, NoPartIsLaidOutPastQtsLayoutLimit)
+{
+    printer.setResolution(9600);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 22'000; ++i) {
+        lines.push_back("Line " + std::to_string(i));
+        appendLine(lines.back(), {"Comic Sans MS", 12});
+    }
+    {
+        // Such a part is laid out for ever (it takes 2 s here): the alarm ends
+        // the test in good time instead.
+        struct Alarm {
+            Alarm() { ::alarm(90); }
+            ~Alarm() { ::alarm(0); }
+        } alarm;
+        ASSERT_EQ(printSheet(document, printer, 4 * textLayoutLimit), std::nullopt);
+    }
+
+    std::vector<std::string> all;
+    for (const auto& page : pageLines())
+        all.insert(all.end(), page.begin(), page.end());
+    EXPECT_EQ(all, lines);
+}
+
 TEST_F(SheetPrinting, EmptySheetPrintsOneBlankPage)
 {
     for (const qreal chunkHeight : {safePrintChunkHeight, 1.0}) {
