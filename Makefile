@@ -25,6 +25,10 @@ sanitize: deps-test
 	cmake --preset sanitize $(CMAKE_FLAGS)
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+	# The library's threads under ThreadSanitizer: that test alone.
+	cmake --preset tsan $(CMAKE_FLAGS)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan
 
 fuzz: deps-test
 	KORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF) fuzz/run-briefly.sh

@@ -1,6 +1,8 @@
-# The Debian package built by "make package" (CPack). Library dependencies are
+# The Debian packages built by "make package" (CPack), one per install
+# component: korvellin (the program: every install rule that names no
+# component), libkorvellin0 and libkorvellin-dev. Library dependencies are
 # computed by dpkg-shlibdeps from the installed binaries; only what is loaded
-# at run time without being linked is named by hand.
+# at run time without being linked, and our own packages, are named by hand.
 
 # Debian tools name the packager through DEBFULLNAME and DEBEMAIL; failing
 # those, whoever builds the package as git knows them.
@@ -33,13 +35,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvellin)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "The Korvellin developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "invent names for fantasy dwarves")
-set(CPACK_PACKAGE_DESCRIPTION
-"Korvellin fills a name sheet with five dwarves at a click: an everyday name
-such as Thrain Ironfist and, on request, the secret name a dwarf tells only
-other dwarves, shown again in Dethek runes. The sheet can be edited, saved as
-an RTF file and printed. The companion command korvellin-names writes the same
-names for terminals, scripts and game builds.")
+# Each package's summary is the first line of its description. CPack puts the
+# project's summary before every description unless the summary is CPack's own
+# default, which is therefore named here.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 # Without one, a well-formed address all the same (Debian's tools reject "<>"): the
 # developers at the home page's host.
 if(NOT KORVELLIN_MAINTAINER_EMAIL)
@@ -48,10 +47,37 @@ if(NOT KORVELLIN_MAINTAINER_EMAIL)
 endif()
 set(CPACK_PACKAGE_CONTACT "${KORVELLIN_MAINTAINER_NAME} <${KORVELLIN_MAINTAINER_EMAIL}>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KORVELLIN_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Callers of a library built against one release run with any later one of
+# the same SONAME.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL "")
+# korvellin_debian_package(COMPONENT PACKAGE NAME SECTION SECTION
+#     DESCRIPTION "summary\nlong description" [DEPENDS ...] [RECOMMENDS ...]
+#     [CONTROL files for the package's control area...])
+# Makes the install component COMPONENT the Debian package NAME. Depends holds
+# DEPENDS and what dpkg-shlibdeps finds the package's binaries need.
+function(korvellin_debian_package component)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PACKAGE;SECTION;DESCRIPTION"
+        "DEPENDS;RECOMMENDS;CONTROL")
+    string(TOUPPER "${component}" key)
+    set(prefix "CPACK_DEBIAN_${key}")
+    set(${prefix}_PACKAGE_NAME "${ARG_PACKAGE}" PARENT_SCOPE)
+    set(${prefix}_FILE_NAME DEB-DEFAULT PARENT_SCOPE)
+    set(${prefix}_PACKAGE_SECTION "${ARG_SECTION}" PARENT_SCOPE)
+    set(${prefix}_DESCRIPTION "${ARG_DESCRIPTION}" PARENT_SCOPE)
+    list(JOIN ARG_DEPENDS ", " depends)
+    set(${prefix}_PACKAGE_DEPENDS "${depends}" PARENT_SCOPE)
+    list(JOIN ARG_RECOMMENDS ", " recommends)
+    set(${prefix}_PACKAGE_RECOMMENDS "${recommends}" PARENT_SCOPE)
+    set(${prefix}_PACKAGE_CONTROL_EXTRA "${ARG_CONTROL}" PARENT_SCOPE)
+    set(CPACK_COMPONENTS_ALL ${CPACK_COMPONENTS_ALL} ${component} PARENT_SCOPE)
+endfunction()
 
 # What Qt loads at run time without linking it is invisible to dpkg-shlibdeps, and
 # the packages holding it differ between releases (Debian 13 moved the SVG plugins
@@ -81,13 +107,46 @@ korvellin_packages_holding(qt_plugin_packages
     "${qt_plugins}/platforms/libqxcb.so"
     "${qt_plugins}/iconengines/libqsvgicon.so"
     "${qt_plugins}/imageformats/libqsvg.so")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${qt_plugin_packages}, fonts-comic-neue")
 # Qt's own dialogs in the user's language (the program's texts are built in),
 # and the Wayland plugin, without which the program reaches a Wayland desktop
 # only through XWayland, blurred under fractional scaling.
-korvellin_packages_holding(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+korvellin_packages_holding(qt_recommended
     "${qt_translations}/qtbase_de.qm"
     "${qt_plugins}/platforms/libqwayland-generic.so")
+korvellin_debian_package(Unspecified PACKAGE korvellin SECTION misc
+    DEPENDS "${qt_plugin_packages}" fonts-comic-neue
+    RECOMMENDS "${qt_recommended}"
+    DESCRIPTION "invent names for fantasy dwarves
+Korvellin fills a name sheet with five dwarves at a click: an everyday name
+such as Thrain Ironfist and, on request, the secret name a dwarf tells only
+other dwarves, shown again in Dethek runes. The sheet can be edited, saved as
+an RTF file and printed. The companion command korvellin-names writes the same
+names for terminals, scripts and game builds.")
+
+# The library's control files: its symbols (which dpkg-shlibdeps reads for the
+# packages of programs linked to it) and the trigger that has ldconfig see it.
+set(library_control "${CMAKE_CURRENT_BINARY_DIR}/libkorvellin0-control")
+configure_file(libkorvellin0.symbols "${library_control}/symbols" COPYONLY)
+file(WRITE "${library_control}/triggers" "activate-noawait ldconfig\n")
+set(library_summary "Names for fantasy dwarves, entry by entry from a seed")
+set(library_description "libkorvellin makes Korvellin's names inside games and tools: entry i
+of seed s, at once and in any order, the same on every machine and the same
+as the companion command korvellin-names gives. Its C interface allocates
+nothing and keeps no state, so any thread may call it; it gives the options,
+the exact number of different names and sequences that never repeat one.")
+korvellin_debian_package(libkorvellin0 PACKAGE libkorvellin0 SECTION libs
+    CONTROL "${library_control}/symbols" "${library_control}/triggers"
+    DESCRIPTION "${library_summary} (shared library)\n${library_description}
+.
+This package holds the shared library.")
+install(FILES libkorvellin0.lintian-overrides DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+    RENAME libkorvellin0 COMPONENT libkorvellin0)
+korvellin_debian_package(libkorvellin-dev PACKAGE libkorvellin-dev SECTION libdevel
+    DEPENDS "libkorvellin0 (= ${CPACK_PACKAGE_VERSION})"
+    DESCRIPTION "${library_summary} (development files)\n${library_description}
+.
+This package holds what programs are built with: the header korvellin.h, the
+static library, and the files pkg-config and CMake find it by.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

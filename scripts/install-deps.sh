@@ -14,11 +14,11 @@ build_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang clang-format clang-tidy jq
+    clang clang-format clang-tidy jq pkgconf
     unrtf poppler-utils libreoffice-writer-nogui faketime
     qt6-translations-l10n
     xvfb x11-utils time file
-    desktop-file-utils appstream lintian devscripts
+    desktop-file-utils appstream lintian devscripts abigail-tools
     dbus-daemon at-spi2-core python3-pyatspi
     bash-completion zsh fish
     weston qt6-wayland

@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Installs a Debian package of the program on a fresh minimal chroot of the
-# release it was built on, as a user would (apt installs what it depends on and
-# nothing else of ours), starts the program there under Xvfb and checks that its
-# tool bar shows pictures: with a plugin missing, Qt draws blank buttons.
+# Installs the Debian packages of the program and its library on a fresh
+# minimal chroot of the release they were built on, as a user would (apt
+# installs what they depend on and nothing else of ours), starts the program
+# there under Xvfb and checks that its tool bar shows pictures: with a plugin
+# missing, Qt draws blank buttons. Then it builds the library's C example there
+# through pkg-config, with the release's compiler, and runs it.
 #
 #   scripts/install-package-on-debian.sh SUITE PACKAGE.deb
 #
-# Needs root (or sudo without a password); the chroot is build/debian-SUITE-install,
-# made anew each run, and the screenshot is left beside it as toolbar.png.
+# The library's packages (libkorvellin0, libkorvellin-dev) are taken from
+# beside PACKAGE.deb, as the build makes them. Needs root (or sudo without a
+# password); the chroot is build/debian-SUITE-install, made anew each run, and
+# the screenshot is left beside it as toolbar.png.
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/.." && pwd)
 suite=${1:?usage: install-package-on-debian.sh SUITE PACKAGE.deb}
 package=$(realpath "${2:?usage: install-package-on-debian.sh SUITE PACKAGE.deb}")
+version=$(dpkg-deb -f "$package" Version)
+packages=("$package")
+for library_package in libkorvellin0 libkorvellin-dev; do
+    file="$(dirname "$package")/${library_package}_${version}_$(dpkg-deb -f "$package" Architecture).deb"
+    [ -f "$file" ] || { echo "FAIL: no $file beside the program's package" >&2; exit 1; }
+    packages+=("$file")
+done
 
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -n --preserve-env=DEBIAN_MIRROR "$0" "$@"
@@ -19,16 +30,31 @@ fi
 
 root="$tree/build/debian-$suite-install"
 "$tree/scripts/make-debian-chroot.sh" "$suite" "$root"
-cp "$package" "$root/root/"
+cp "${packages[@]}" "$tree/examples/c/names.c" "$root/root/"
 
 # The install, as a user would make it, with the archive in reach.
 cat >"$root/root/install.sh" <<'INSTALL'
 set -euo pipefail
 apt-get -q update >/dev/null
-apt-get -q install -y "/root/$1" >/root/install.log || { tail -20 /root/install.log; exit 1; }
-# Only what looks at the window, none of it a Qt package.
-apt-get -q install -y --no-install-recommends xvfb x11-utils imagemagick >>/root/install.log
+apt-get -q install -y "${@/#//root/}" >/root/install.log || { tail -20 /root/install.log; exit 1; }
+# Only what looks at the window, none of it a Qt package; and what builds a C
+# program.
+apt-get -q install -y --no-install-recommends xvfb x11-utils imagemagick gcc libc6-dev pkgconf \
+    >>/root/install.log
 INSTALL
+
+# A game's build against the installed library: the C example, found through
+# pkg-config, prints what the installed companion prints.
+cat >"$root/root/build-example.sh" <<'EXAMPLE'
+set -euo pipefail
+cd /tmp
+# shellcheck disable=SC2046
+cc -std=c99 -Wall -Wextra -Werror /root/names.c $(pkg-config --cflags --libs korvellin) -o names
+./names >names.out || { echo "FAIL: the example built against the installed library failed"; exit 1; }
+korvellin-names --seed 42 -n 5 --secret --format names >companion.out
+diff -u companion.out names.out || { echo "FAIL: the example's names are not the companion's"; exit 1; }
+echo "ok: a C program built through pkg-config runs with the installed library ($(pkg-config --modversion korvellin))"
+EXAMPLE
 
 # The look at the window. It runs in a network namespace of its own: X clients
 # try the abstract socket of a display first, and that name is shared by every
@@ -64,7 +90,7 @@ echo "$coloured coloured pixels in the menu and tool bar"
 echo "ok: the installed program shows its tool bar pictures"
 LOOK
 
-echo "=== installing $(basename "$package") on Debian $suite ($(cat "$root/etc/debian_version"))"
+echo "=== installing ${packages[*]##*/} on Debian $suite ($(cat "$root/etc/debian_version"))"
 # in_chroot [UNSHARE_OPTION...] -- SCRIPT [ARG...]
 in_chroot() {
     local options=()
@@ -81,6 +107,7 @@ in_chroot() {
                 LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive bash "$@"
         ' bash "$root" "$@"
 }
-in_chroot -- /root/install.sh "$(basename "$package")"
+in_chroot -- /root/install.sh "${packages[@]##*/}"
 in_chroot --net -- /root/look.sh
+in_chroot --net -- /root/build-example.sh
 cp "$root/root/toolbar.png" "$tree/build/debian-$suite-toolbar.png"

@@ -63,5 +63,25 @@ for page in korvellin korvellin-names; do
     zcat "$man_page" | groff -man -Tutf8 -ww -z 2>&1 | grep . && fail "groff warns about $page.1"
 done
 
+# The library where the system's linker, pkg-config and CMake look: the
+# architecture's own library folder.
+multiarch=$(gcc -print-multiarch)
+library_dir="$stage/usr/lib/$multiarch"
+[ -f "$stage/usr/include/korvellin.h" ] || fail "korvellin.h is not installed"
+for file in libkorvellin.so.0 libkorvellin.so libkorvellin.a pkgconfig/korvellin.pc \
+    cmake/Korvellin/KorvellinConfig.cmake cmake/Korvellin/KorvellinConfigVersion.cmake; do
+    [ -e "$library_dir/$file" ] || fail "$file is not installed in usr/lib/$multiarch"
+done
+[ "$(readlink "$library_dir/libkorvellin.so")" = libkorvellin.so.0 ] ||
+    fail "libkorvellin.so does not link to the SONAME"
+grep -qx 'prefix=/usr' "$library_dir/pkgconfig/korvellin.pc" || fail "korvellin.pc does not name the install's prefix"
+# Its copies are of sizes known only at run time, which no checked function
+# checks, so hardening-check finds none; the compile commands show
+# _FORTIFY_SOURCE asked for.
+hardening-check --quiet --nofortify "${not_findable[@]}" "$library_dir/libkorvellin.so.0" ||
+    fail "libkorvellin.so.0 is built without hardening"
+jq -e '.[] | select(.file | test("src/library/")) | .command | test("-D_FORTIFY_SOURCE=")' \
+    "$build/compile_commands.json" >/dev/null || fail "the library is compiled without _FORTIFY_SOURCE"
+
 [ "$failures" -eq 0 ] && echo "installed layout OK"
 exit "$failures"

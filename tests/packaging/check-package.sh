@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks that it carries what the install puts in
-# place, depends on the real run-time packages, and passes lintian.
-# Usage: check-package.sh BUILD_DIR
+# Builds the Debian packages and checks that together they carry what the
+# install puts in place, that each depends on the real run-time packages and
+# holds its own part, that the library's metadata is right, and that all pass
+# lintian.
+# Usage: check-package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/out" > "$work/cpack.log") \
     || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/*.deb)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+package_file() {
+    local file
+    file=$(ls "$work"/out/"$1"_*.deb 2>/dev/null) || { fail "no package $1"; echo /dev/null; return; }
+    echo "$file"
+}
+deb=$(package_file korvellin)
+library_deb=$(package_file libkorvellin0)
+dev_deb=$(package_file libkorvellin-dev)
+version=$(dpkg-deb -f "$deb" Version)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -35,15 +46,41 @@ package=$(holder platforms/libqwayland-generic.so) || package=qt6-wayland
 has "$(dpkg-deb -f "$deb" Recommends)" "$package" || fail "Recommends lacks $package"
 [ "$(dpkg-deb -f "$deb" Package)" = korvellin ] || fail "the package is not called korvellin"
 
+# The library: what it needs, as found; the symbols and shlibs that programs
+# linked to it get their dependency from; ldconfig's trigger.
+library_depends=$(dpkg-deb -f "$library_deb" Depends)
+echo "libkorvellin0 Depends: $library_depends"
+for needed in libc6 'libstdc\+\+6'; do
+    has "$library_depends" "$needed" || fail "libkorvellin0's Depends lacks $needed"
+done
+control() { dpkg-deb --ctrl-tarfile "$1" | tar -xOf - "./$2" 2>/dev/null; }
+[ "$(control "$library_deb" symbols)" = "$(cat "$source/packaging/libkorvellin0.symbols")" ] ||
+    fail "libkorvellin0 does not carry packaging/libkorvellin0.symbols"
+[ "$(control "$library_deb" shlibs)" = "libkorvellin 0 libkorvellin0 (>= $version)" ] ||
+    fail "libkorvellin0's shlibs is '$(control "$library_deb" shlibs)'"
+control "$library_deb" triggers | grep -qx 'activate-noawait ldconfig' || fail "libkorvellin0 has no ldconfig trigger"
+[ "$(dpkg-deb -f "$dev_deb" Depends)" = "libkorvellin0 (= $version)" ] ||
+    fail "libkorvellin-dev does not depend on libkorvellin0 of its own version"
+# Each package its part: the run-time library alone in libkorvellin0, what a
+# build uses in libkorvellin-dev, neither in the program's package.
+contents() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\.||'; }
+contents "$library_deb" | grep -Eq '/lib/[^/]+/libkorvellin\.so\.0$' || fail "libkorvellin0 lacks libkorvellin.so.0"
+contents "$library_deb" | grep -Eq '\.(h|a|pc|cmake)$|\.so$' && fail "libkorvellin0 holds development files"
+for file in '/usr/include/korvellin\.h' '/libkorvellin\.so' '/libkorvellin\.a' '/pkgconfig/korvellin\.pc' \
+    '/cmake/Korvellin/KorvellinConfig\.cmake'; do
+    contents "$dev_deb" | grep -Eq "$file\$" || fail "libkorvellin-dev lacks $file"
+done
+contents "$deb" | grep -q korvellin.so && fail "the program's package holds the library"
+
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null
-(cd "$work/stage" && find . -type f | sed 's|^\.||' | sort) > "$work/installed"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\.||' | sort > "$work/packaged"
-diff -u "$work/installed" "$work/packaged" || fail "the package and the install hold different files"
+(cd "$work/stage" && find . \( -type f -o -type l \) | sed 's|^\.||' | sort) > "$work/installed"
+for package in "$work"/out/*.deb; do contents "$package"; done | sort > "$work/packaged"
+diff -u "$work/installed" "$work/packaged" || fail "the packages and the install hold different files"
 
 # Pedantic includes the hardening tags; information (the font and its licence
 # shipped with the program) may stay.
-lintian --pedantic --fail-on error,warning,pedantic --tag-display-limit 0 "$deb" \
+lintian --pedantic --fail-on error,warning,pedantic --tag-display-limit 0 "$work"/out/*.deb \
     || fail "lintian reports problems"
 
-[ "$failures" -eq 0 ] && echo "package OK"
+[ "$failures" -eq 0 ] && echo "packages OK"
 exit "$failures"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the programs and the Debian package twice from copies of one source
 # tree, as anyone rebuilding them would, and checks that korvellin,
-# korvellin-names and the package come out the same to the byte. The second
+# korvellin-names and every package come out the same to the byte. The second
 # build differs in what must not matter: its folder (another name and depth),
 # the dates of its sources, the clock (three days on, through faketime), the
 # time zone and the umask of the build.
@@ -75,6 +75,8 @@ compare() {
 compare korvellin "$first/build/default/src/ui/korvellin" "$second/build/default/src/ui/korvellin"
 compare korvellin-names "$first/build/default/src/cli/korvellin-names" \
     "$second/build/default/src/cli/korvellin-names"
-deb=$(cd "$first/package" && ls ./*.deb)
-compare "the package ${deb#./}" "$first/package/$deb" "$second/package/$deb"
+for deb in "$first"/package/*.deb; do
+    deb=$(basename "$deb")
+    compare "the package $deb" "$first/package/$deb" "$second/package/$deb"
+done
 exit "$failures"

@@ -1,0 +1,277 @@
+// The C face of the generator: it checks what the caller gives, converts it to
+// the generator's options, and copies the generator's entries into the
+// caller's structs. Nothing here makes names.
+
+#include "korvellin.h"
+
+#include "EntryOptions.h"
+#include "NameSpace.h"
+#include "SeededEntry.h"
+#include "UniqueSequence.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// What a korvellin_unique points to. Callers see only an incomplete type, and
+// so does the ABI: the sequence's members are the generator's and may change.
+struct UniqueHandle {
+    korvellin::UniqueSequence sequence;
+    std::uint64_t left; // of the count it was made for
+};
+
+UniqueHandle* handle(korvellin_unique* sequence)
+{
+    return reinterpret_cast<UniqueHandle*>(sequence);
+}
+
+const UniqueHandle* handle(const korvellin_unique* sequence)
+{
+    return reinterpret_cast<const UniqueHandle*>(sequence);
+}
+
+using korvellin::EntryOptions;
+using korvellin::GenderChoice;
+using korvellin::SeededEntry;
+
+// Every size a caller gives is at least that of this release's struct: the
+// first release's structs are the smallest any caller can have.
+constexpr std::size_t OptionsSize = sizeof(korvellin_options);
+constexpr std::size_t EntrySize = sizeof(korvellin_entry);
+
+constexpr std::array<std::string_view, 8> StatusNames{
+    "KORVELLIN_OK",
+    "KORVELLIN_ERROR_NULL_POINTER",
+    "KORVELLIN_ERROR_SIZE_TOO_SMALL",
+    "KORVELLIN_ERROR_BAD_GENDER",
+    "KORVELLIN_ERROR_UNKNOWN_OPTION",
+    "KORVELLIN_ERROR_UNIQUE_COUNT",
+    "KORVELLIN_ERROR_OUT_OF_MEMORY",
+    "KORVELLIN_ERROR_INTERNAL",
+};
+static_assert(StatusNames.size() == KORVELLIN_ERROR_INTERNAL + 1);
+
+// Options from a later release may be larger; what this release does not know
+// must be left zero, or the caller asked for something it cannot give.
+korvellin_status readOptions(const korvellin_options* given, EntryOptions& options)
+{
+    if (given == nullptr)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    if (given->size < OptionsSize)
+        return KORVELLIN_ERROR_SIZE_TOO_SMALL;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(given);
+    if (std::any_of(bytes + OptionsSize, bytes + given->size,
+                    [](unsigned char b) { return b != 0; }))
+        return KORVELLIN_ERROR_UNKNOWN_OPTION;
+    switch (given->gender) {
+    case KORVELLIN_GENDER_MALE:
+        options.gender = GenderChoice::Male;
+        break;
+    case KORVELLIN_GENDER_FEMALE:
+        options.gender = GenderChoice::Female;
+        break;
+    case KORVELLIN_GENDER_ANY:
+        options.gender = GenderChoice::Any;
+        break;
+    default:
+        return KORVELLIN_ERROR_BAD_GENDER;
+    }
+    options.secretNames = given->secret_names != 0;
+    options.clean = given->clean != 0;
+    return KORVELLIN_OK;
+}
+
+korvellin_status checkEntries(const korvellin_entry* entries, std::size_t count,
+                              std::size_t entrySize)
+{
+    if (entries == nullptr && count > 0)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    if (entrySize < EntrySize)
+        return KORVELLIN_ERROR_SIZE_TOO_SMALL;
+    return KORVELLIN_OK;
+}
+
+// Copies a text with its NUL; false if it would not fit.
+bool copyText(char (&to)[KORVELLIN_TEXT_CAPACITY], std::string_view text,
+              std::string_view more = {})
+{
+    if (text.size() + more.size() >= KORVELLIN_TEXT_CAPACITY)
+        return false;
+    std::ranges::copy(more, std::ranges::copy(text, to).out);
+    to[text.size() + more.size()] = '\0';
+    return true;
+}
+
+// Entry k of a caller's array whose elements are entrySize bytes apart; the
+// bytes past this release's struct are zeroed, so later members read as unset.
+korvellin_status writeEntry(const SeededEntry& made, korvellin_entry* entries, std::size_t k,
+                            std::size_t entrySize)
+{
+    korvellin_entry entry{};
+    const std::string_view given = made.names.FirstName.view();
+    // The given name as the companion writes it: without the space that joins
+    // it to the family name.
+    const bool fits =
+        copyText(entry.given_name, given.substr(0, given.empty() ? 0 : given.size() - 1)) &&
+        copyText(entry.family_name, made.names.LastName.view()) &&
+        copyText(entry.full_name, given, made.names.LastName.view()) &&
+        copyText(entry.secret_name, made.names.SecretName.view());
+    if (!fits)
+        return KORVELLIN_ERROR_INTERNAL;
+    entry.gender =
+        made.gender == korvellin::TGender::Male ? KORVELLIN_GENDER_MALE : KORVELLIN_GENDER_FEMALE;
+    auto* to = reinterpret_cast<unsigned char*>(entries) + k * entrySize;
+    std::memcpy(to, &entry, EntrySize);
+    std::memset(to + EntrySize, 0, entrySize - EntrySize);
+    return KORVELLIN_OK;
+}
+
+// The generator reports its faults and a want of memory by exceptions, which
+// must not cross into C.
+template <class Body> korvellin_status guarded(Body body) noexcept
+{
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return KORVELLIN_ERROR_OUT_OF_MEMORY;
+    } catch (...) {
+        return KORVELLIN_ERROR_INTERNAL;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+const char* korvellin_status_name(int status)
+{
+    if (status < 0 || static_cast<std::size_t>(status) >= StatusNames.size())
+        return "KORVELLIN_UNKNOWN_STATUS";
+    return StatusNames[static_cast<std::size_t>(status)].data();
+}
+
+uint32_t korvellin_version(void)
+{
+    return KORVELLIN_VERSION;
+}
+
+const char* korvellin_version_string(void)
+{
+    return KORVELLIN_VERSION_STRING;
+}
+
+korvellin_status korvellin_options_init(korvellin_options* options)
+{
+    if (options == nullptr)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    *options = korvellin_options KORVELLIN_OPTIONS_INIT;
+    return KORVELLIN_OK;
+}
+
+korvellin_status korvellin_make_entry(uint64_t seed, uint64_t index,
+                                      const korvellin_options* options, korvellin_entry* entry,
+                                      size_t entry_size)
+{
+    if (entry == nullptr)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    return korvellin_make_entries(seed, index, options, entry, 1, entry_size);
+}
+
+korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
+                                        const korvellin_options* options, korvellin_entry* entries,
+                                        size_t count, size_t entry_size)
+{
+    EntryOptions chosen;
+    if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
+        return status;
+    if (const korvellin_status status = checkEntries(entries, count, entry_size);
+        status != KORVELLIN_OK)
+        return status;
+    return guarded([&] {
+        for (std::size_t k = 0; k < count; ++k)
+            if (const korvellin_status status = writeEntry(
+                    korvellin::seededEntry(seed, first + k, chosen), entries, k, entry_size);
+                status != KORVELLIN_OK)
+                return status;
+        return KORVELLIN_OK;
+    });
+}
+
+korvellin_status korvellin_distinct_entries(const korvellin_options* options, uint64_t* count)
+{
+    EntryOptions chosen;
+    if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
+        return status;
+    if (count == nullptr)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    return guarded([&] {
+        *count = korvellin::distinctEntries(chosen);
+        return KORVELLIN_OK;
+    });
+}
+
+korvellin_status korvellin_unique_create(uint64_t seed, uint64_t first,
+                                         const korvellin_options* options, uint64_t count,
+                                         korvellin_unique** sequence)
+{
+    EntryOptions chosen;
+    if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
+        return status;
+    if (sequence == nullptr)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    return guarded([&] {
+        if (count > korvellin::distinctEntries(chosen))
+            return KORVELLIN_ERROR_UNIQUE_COUNT;
+        // Memory for the first entries at once, as the companion sizes it.
+        const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(count, 1 << 16));
+        *sequence = reinterpret_cast<korvellin_unique*>(
+            new UniqueHandle{{seed, first, chosen, expected}, count});
+        return KORVELLIN_OK;
+    });
+}
+
+korvellin_status korvellin_unique_next(korvellin_unique* sequence, korvellin_entry* entries,
+                                       size_t count, size_t entry_size)
+{
+    if (sequence == nullptr)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    UniqueHandle& unique = *handle(sequence);
+    if (const korvellin_status status = checkEntries(entries, count, entry_size);
+        status != KORVELLIN_OK)
+        return status;
+    if (count > unique.left)
+        return KORVELLIN_ERROR_UNIQUE_COUNT;
+    return guarded([&] {
+        for (std::size_t k = 0; k < count; ++k) {
+            // The count was checked against the name space, so an entry always comes.
+            const std::optional<SeededEntry> made = unique.sequence.next();
+            if (!made)
+                return KORVELLIN_ERROR_INTERNAL;
+            --unique.left;
+            if (const korvellin_status status = writeEntry(*made, entries, k, entry_size);
+                status != KORVELLIN_OK)
+                return status;
+        }
+        return KORVELLIN_OK;
+    });
+}
+
+korvellin_status korvellin_unique_remaining(const korvellin_unique* sequence, uint64_t* remaining)
+{
+    if (sequence == nullptr || remaining == nullptr)
+        return KORVELLIN_ERROR_NULL_POINTER;
+    *remaining = handle(sequence)->left;
+    return KORVELLIN_OK;
+}
+
+void korvellin_unique_free(korvellin_unique* sequence)
+{
+    delete handle(sequence);
+}
+
+} // extern "C"
