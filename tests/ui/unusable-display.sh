@@ -67,16 +67,27 @@ cases=(
     "font DPI 100000|$offscreen QT_FONT_DPI=100000||at QT_FONT_DPI=100000 the window would be too large for the screen"
 )
 
+# A display number nothing serves: Xvfb -displayfd hands out the lowest free
+# numbers, so one near the top of the range, with neither a socket file nor a
+# listening socket of that name, stays unserved while the cases run.
+absent_display() {
+    local number
+    for number in $(seq 65000 -1 64000); do
+        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+        grep -q "/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null && continue
+        echo ":$number"
+        return
+    done
+    return 1
+}
+
 # X servers Xvfb starts on numbers it finds free: one of 8-bit colour, for which
-# Qt has no paint engine, one of 16 that the program can use, and one stopped
-# again at once, whose number nothing then serves; the cases that need no server
-# there run first, while the number is still free.
+# Qt has no paint engine, and one of 16 that the program can use.
 usable=
 if ! command -v Xvfb >/dev/null; then
     echo "skip the cases with X servers: Xvfb is not installed (Debian package xvfb)"
 elif start_xvfb 8 && eight_bit=$xvfb_display && start_xvfb 16 && usable=$xvfb_display &&
-    start_xvfb 24 && absent=$xvfb_display && kill "$xvfb_pid"; then
-    wait "$xvfb_pid" 2>/dev/null
+    absent=$(absent_display); then
     cases=(
         "no X server|DISPLAY=$absent||cannot open the X display \"$absent\""
         "-display without server||-display $absent|cannot open the X display \"$absent\""
