@@ -1,7 +1,7 @@
 from collections.abc import Iterator
 from typing import Final, Literal, final
 
-Gender = Literal["male", "female", "any"]
+_Gender = Literal["male", "female", "any"]
 
 __version__: Final[str]
 
@@ -33,18 +33,18 @@ class Entries(Iterator[Entry]):
     def __next__(self) -> Entry: ...
 
 def entry(
-    seed: int, index: int, *, gender: Gender = "male", secret: bool = False, clean: bool = False
+    seed: int, index: int, *, gender: _Gender = "male", secret: bool = False, clean: bool = False
 ) -> Entry: ...
 def entries(
     n: int,
     *,
     seed: int | None = None,
     first: int = 0,
-    gender: Gender = "male",
+    gender: _Gender = "male",
     secret: bool = False,
     clean: bool = False,
     unique: bool = False,
 ) -> Entries: ...
 def distinct_entries(
-    *, gender: Gender = "male", secret: bool = False, clean: bool = False
+    *, gender: _Gender = "male", secret: bool = False, clean: bool = False
 ) -> int: ...
