@@ -3,9 +3,10 @@
 // korvellin.Entry: one entry as Python sees it, a struct sequence (a named,
 // read-only tuple) with the fields and texts of the companion's jsonl line.
 
+// Python's header comes before every other, as Python asks.
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
-
+// The generator's after it.
 #include "SeededEntry.h"
 
 namespace korvellin::python {

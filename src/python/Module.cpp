@@ -7,12 +7,11 @@
 #include "NameSpace.h"
 #include "RandomSource.h"
 
-#include <pybind11/pybind11.h>
-#include <pybind11/stl.h>
-
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 #include <string>
 #include <string_view>
 
@@ -54,8 +53,8 @@ std::uint64_t wholeNumber(const py::int_& value, const char* name)
     return number;
 }
 
-py::object entry(const py::int_& seed, const py::int_& index, std::string_view gender,
-                 bool secret, bool clean)
+py::object entry(const py::int_& seed, const py::int_& index, std::string_view gender, bool secret,
+                 bool clean)
 {
     const EntryOptions options = entryOptions(gender, secret, clean);
     PyObject* record = records.record(
@@ -117,7 +116,8 @@ clean: leave out names that hold an offensive word (drawn again from the
 Raises ValueError for a gender not named above, or a number below 0 or above
 2**64 - 1.)";
 
-constexpr const char* EntriesDoc = R"(An iterator over ``n`` entries from index ``first`` of seed ``seed``.
+constexpr const char* EntriesDoc =
+    R"(An iterator over ``n`` entries from index ``first`` of seed ``seed``.
 
 The entries are made as they are asked for, so a large ``n`` costs nothing up
 front. ``seed=None`` takes a fresh seed from the clock, which the iterator's

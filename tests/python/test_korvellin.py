@@ -10,6 +10,7 @@ import json
 import os
 import subprocess
 import sys
+import sysconfig
 import tempfile
 import unittest
 from pathlib import Path
@@ -218,9 +219,8 @@ class Installed(unittest.TestCase):
                             "--component", "python3-korvellin", "--prefix", prefix],
                            check=True, capture_output=True)
             package = Path(prefix, "lib/python3/dist-packages/korvellin")
-            suffix = subprocess.run([sys.executable, "-c",
-                                     "import sysconfig; print(sysconfig.get_config_var('EXT_SUFFIX'))"],
-                                    check=True, capture_output=True, text=True).stdout.strip()
+            # Debian's name for an extension of this Python and architecture.
+            suffix = sysconfig.get_config_var("EXT_SUFFIX")
             self.assertEqual(sorted(p.name for p in package.iterdir()),
                              sorted(["__init__.py", "_korvellin.pyi", "py.typed",
                                      "_korvellin" + suffix]))
