@@ -8,6 +8,7 @@
 #include "RandomSource.h"
 
 #include <cstdint>
+#include <exception>
 #include <new>
 #include <optional>
 #include <pybind11/pybind11.h>
@@ -84,10 +85,21 @@ std::uint64_t distinct(std::string_view gender, bool secret, bool clean)
     return distinctEntries(entryOptions(gender, secret, clean));
 }
 
+// libstdc++ comes into the process with the module, after Python has started,
+// and each thread's state for C++ exceptions is then allocated when first used,
+// which, were it a std::bad_alloc, could not be. Used here first, so that
+// running out of memory raises MemoryError instead of ending the process.
+void prepareThreadForExceptions()
+{
+    // Kept, for the function is pure and its call would otherwise go.
+    [[maybe_unused]] const volatile int uncaught = std::uncaught_exceptions();
+}
+
 // Entries.__next__, as the type's own slot: a list of a million entries calls
 // it a million times, and the slot skips the work of an ordinary method call.
 PyObject* nextEntry(PyObject* self)
 {
+    prepareThreadForExceptions();
     try {
         EntryStream& stream = py::handle(self).cast<EntryStream&>();
         const std::optional<SeededEntry> made = stream.next();
@@ -143,6 +155,7 @@ PYBIND11_MODULE(_korvellin, module)
     using namespace korvellin::python;
     using namespace pybind11::literals;
 
+    prepareThreadForExceptions();
     if (!records.prepare())
         throw py::error_already_set();
 

@@ -142,6 +142,31 @@ class Laziness(unittest.TestCase):
         self.assertEqual(korvellin.entries(1, seed=LAST).seed, LAST)
 
 
+class MemoryLimit(unittest.TestCase):
+    def test_a_unique_sequence_beyond_the_memory_raises_memory_error(self):
+        # Each unique entry with a secret name is remembered; under a limit on
+        # the address space that memory runs out while the iterator runs, and
+        # the process carries on.
+        script = """
+import resource, korvellin
+made = korvellin.entries(10**9, seed=1, secret=True, gender="any", unique=True)
+with open("/proc/self/statm") as statm:
+    size = int(statm.read().split()[0]) * resource.getpagesize()
+resource.setrlimit(resource.RLIMIT_AS, (size + 64 * 2**20, resource.RLIM_INFINITY))
+try:
+    for entry in made:
+        pass
+except MemoryError:
+    print("MemoryError")
+del made  # and the memory it took
+print(sum(1 for _ in korvellin.entries(10, seed=1)))
+"""
+        result = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
+                                timeout=120)
+        self.assertEqual((result.returncode, result.stdout), (0, "MemoryError\n10\n"),
+                         result.stderr)
+
+
 class TheRecord(unittest.TestCase):
     def test_an_entry_is_a_named_read_only_tuple(self):
         entry = korvellin.entry(3, 4, secret=True)
