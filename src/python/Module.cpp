@@ -65,9 +65,21 @@ py::object entry(const py::int_& seed, const py::int_& index, std::string_view g
     return py::reinterpret_steal<py::object>(record);
 }
 
+// libstdc++ comes into the process with the module, after Python has started,
+// so each thread's state for C++ exceptions is allocated the first time the
+// thread uses it; were that the throw of a std::bad_alloc, the allocation would
+// fail too and the loader would end the process. Every call that may run out of
+// memory uses it first, while memory is there, so that it raises MemoryError.
+void prepareThreadForExceptions()
+{
+    // Kept, for the function is pure and its call would otherwise go.
+    [[maybe_unused]] const volatile int uncaught = std::uncaught_exceptions();
+}
+
 EntryStream entries(const py::int_& n, const std::optional<py::int_>& seed, const py::int_& first,
                     std::string_view gender, bool secret, bool clean, bool unique)
 {
+    prepareThreadForExceptions();
     const std::uint64_t count = wholeNumber(n, "n");
     const EntryOptions options = entryOptions(gender, secret, clean);
     const std::uint64_t start = wholeNumber(first, "first");
@@ -83,16 +95,6 @@ EntryStream entries(const py::int_& n, const std::optional<py::int_>& seed, cons
 std::uint64_t distinct(std::string_view gender, bool secret, bool clean)
 {
     return distinctEntries(entryOptions(gender, secret, clean));
-}
-
-// libstdc++ comes into the process with the module, after Python has started,
-// and each thread's state for C++ exceptions is then allocated when first used,
-// which, were it a std::bad_alloc, could not be. Used here first, so that
-// running out of memory raises MemoryError instead of ending the process.
-void prepareThreadForExceptions()
-{
-    // Kept, for the function is pure and its call would otherwise go.
-    [[maybe_unused]] const volatile int uncaught = std::uncaught_exceptions();
 }
 
 // Entries.__next__, as the type's own slot: a list of a million entries calls
