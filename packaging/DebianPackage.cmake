@@ -147,6 +147,17 @@ korvellin_debian_package(libkorvellin-dev PACKAGE libkorvellin-dev SECTION libde
 .
 This package holds what programs are built with: the header korvellin.h, the
 static library, and the files pkg-config and CMake find it by.")
+# The Python module, where the build makes it: it asks Python for the one
+# version it was built for.
+get_property(python3_depends GLOBAL PROPERTY KORVELLIN_PYTHON3_DEPENDS)
+if(python3_depends)
+    korvellin_debian_package(python3-korvellin PACKAGE python3-korvellin SECTION python
+        DEPENDS "${python3_depends}"
+        DESCRIPTION "names for fantasy dwarves, from Python 3
+The module korvellin makes the entries of korvellin-names from Python: any
+entry of a seed directly, lazy batches, unique batches and the sizes of the
+name space, with the same options (gender, secret names, clean).")
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -10,6 +10,7 @@ build_packages=(
     qt6-tools-dev qt6-l10n-tools
     libxcb1-dev libcups2-dev
     python3 python3-fonttools python3-munkres
+    python3-dev pybind11-dev
     fonts-comic-neue
 )
 test_packages=(

@@ -1,0 +1,38 @@
+#pragma once
+
+// The entries a call to korvellin.entries() gives, made one at a time as the
+// caller asks: the companion's sequence for --seed, --first and -n, with its
+// repeats left out when unique. Nothing is made or kept up front but what a
+// unique sequence needs to remember.
+
+#include "EntryOptions.h"
+#include "SeededEntry.h"
+#include "UniqueSequence.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace korvellin::python {
+
+class EntryStream {
+public:
+    // Unique: count must not exceed distinctEntries(options), as checked by the
+    // caller; the sequence would end early otherwise.
+    EntryStream(std::uint64_t count, std::uint64_t seed, std::uint64_t first,
+                const EntryOptions& options, bool unique);
+
+    // The next entry, or none once count entries have been given.
+    std::optional<SeededEntry> next();
+
+    std::uint64_t seed() const { return seed_; }
+    const EntryOptions& options() const { return options_; }
+
+private:
+    std::uint64_t left_;
+    std::uint64_t seed_;
+    std::uint64_t index_;
+    EntryOptions options_;
+    std::optional<UniqueSequence> unique_;
+};
+
+} // namespace korvellin::python

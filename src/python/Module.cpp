@@ -1,0 +1,184 @@
+// korvellin._korvellin: the Python face on the generator, which the package
+// korvellin re-exports. Arguments are checked here, as the companion checks its
+// options, before anything is made; the entries are the companion's own.
+
+#include "EntryRecord.h"
+#include "EntryStream.h"
+#include "NameSpace.h"
+#include "RandomSource.h"
+
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <optional>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+#include <string>
+#include <string_view>
+
+namespace py = pybind11;
+
+namespace korvellin::python {
+
+namespace {
+
+// Shared by every call; made when the module is loaded.
+EntryRecords records;
+
+GenderChoice genderChoice(std::string_view gender)
+{
+    if (gender == "male")
+        return GenderChoice::Male;
+    if (gender == "female")
+        return GenderChoice::Female;
+    if (gender == "any")
+        return GenderChoice::Any;
+    throw py::value_error("gender must be 'male', 'female' or 'any', not " +
+                          std::string(py::repr(py::str(gender.data(), gender.size()))));
+}
+
+EntryOptions entryOptions(std::string_view gender, bool secret, bool clean)
+{
+    return {genderChoice(gender), secret, clean};
+}
+
+// Seeds, indices and counts are the companion's: 64-bit, never negative.
+std::uint64_t wholeNumber(const py::int_& value, const char* name)
+{
+    const unsigned long long number = PyLong_AsUnsignedLongLong(value.ptr());
+    if (number == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+        PyErr_Clear();
+        throw py::value_error(std::string(name) + " must be from 0 to 18446744073709551615, not " +
+                              (value < py::int_(0) ? "negative" : "larger"));
+    }
+    return number;
+}
+
+py::object entry(const py::int_& seed, const py::int_& index, std::string_view gender, bool secret,
+                 bool clean)
+{
+    const EntryOptions options = entryOptions(gender, secret, clean);
+    PyObject* record = records.record(
+        seededEntry(wholeNumber(seed, "seed"), wholeNumber(index, "index"), options), secret);
+    if (!record)
+        throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(record);
+}
+
+// libstdc++ comes into the process with the module, after Python has started,
+// so each thread's state for C++ exceptions is allocated the first time the
+// thread uses it; were that the throw of a std::bad_alloc, the allocation would
+// fail too and the loader would end the process. Every call that may run out of
+// memory uses it first, while memory is there, so that it raises MemoryError.
+void prepareThreadForExceptions()
+{
+    // Kept, for the function is pure and its call would otherwise go.
+    [[maybe_unused]] const volatile int uncaught = std::uncaught_exceptions();
+}
+
+EntryStream entries(const py::int_& n, const std::optional<py::int_>& seed, const py::int_& first,
+                    std::string_view gender, bool secret, bool clean, bool unique)
+{
+    prepareThreadForExceptions();
+    const std::uint64_t count = wholeNumber(n, "n");
+    const EntryOptions options = entryOptions(gender, secret, clean);
+    const std::uint64_t start = wholeNumber(first, "first");
+    const std::uint64_t chosenSeed = seed ? wholeNumber(*seed, "seed") : RandomSource::clockSeed();
+    if (unique)
+        if (const std::uint64_t space = distinctEntries(options); count > space)
+            throw py::value_error("unique=True cannot give " + std::to_string(count) +
+                                  " entries: these options make only " + std::to_string(space) +
+                                  " different ones");
+    return {count, chosenSeed, start, options, unique};
+}
+
+std::uint64_t distinct(std::string_view gender, bool secret, bool clean)
+{
+    return distinctEntries(entryOptions(gender, secret, clean));
+}
+
+// Entries.__next__, as the type's own slot: a list of a million entries calls
+// it a million times, and the slot skips the work of an ordinary method call.
+PyObject* nextEntry(PyObject* self)
+{
+    prepareThreadForExceptions();
+    try {
+        EntryStream& stream = py::handle(self).cast<EntryStream&>();
+        const std::optional<SeededEntry> made = stream.next();
+        // Null with no error set is how an iterator ends.
+        return made ? records.record(*made, stream.options().secretNames) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return PyErr_NoMemory();
+    } catch (const std::exception& error) {
+        PyErr_SetString(PyExc_RuntimeError, error.what());
+        return nullptr;
+    }
+}
+
+constexpr const char* ModuleDoc = R"(Names for fantasy dwarves, the same as korvellin-names gives.
+
+Entry i of seed s is always the same entry, whatever else is asked for: the
+companion's ``--seed s --first i -n 1`` with the same options.)";
+
+constexpr const char* EntryDoc = R"(Entry ``index`` of seed ``seed``.
+
+gender: "male", "female" or "any" (each entry draws its own).
+secret: make the secret name too.
+clean: leave out names that hold an offensive word (drawn again from the
+    entry's own stream, so the entry is still the same entry everywhere).
+
+Raises ValueError for a gender not named above, or a number below 0 or above
+2**64 - 1.)";
+
+constexpr const char* EntriesDoc =
+    R"(An iterator over ``n`` entries from index ``first`` of seed ``seed``.
+
+The entries are made as they are asked for, so a large ``n`` costs nothing up
+front. ``seed=None`` takes a fresh seed from the clock, which the iterator's
+``seed`` tells. With ``unique=True`` entries that repeat an earlier one are left
+out, as the companion's ``--unique`` does; ``n`` must then be at most
+``distinct_entries()`` of the same options.
+
+Raises ValueError for a gender not named in ``entry()``, a number below 0 or
+above 2**64 - 1, or a unique ``n`` beyond what the options can make;
+MemoryError when a unique sequence cannot remember its entries.)";
+
+constexpr const char* DistinctDoc = R"(How many different entries the options can make.
+
+Names are counted as texts; with secret names, every pair of an everyday and a
+secret name. With ``clean=True`` only the names that hold no offensive word.)";
+
+} // namespace
+
+} // namespace korvellin::python
+
+PYBIND11_MODULE(_korvellin, module)
+{
+    using namespace korvellin::python;
+    using namespace pybind11::literals;
+
+    prepareThreadForExceptions();
+    if (!records.prepare())
+        throw py::error_already_set();
+
+    module.doc() = ModuleDoc;
+    module.attr("__version__") = KORVELLIN_VERSION;
+    module.attr("Entry") = py::reinterpret_steal<py::object>(records.type());
+
+    py::class_<korvellin::python::EntryStream>(
+        module, "Entries", py::custom_type_setup([](PyHeapTypeObject* heapType) {
+            heapType->ht_type.tp_iter = PyObject_SelfIter;
+            heapType->ht_type.tp_iternext = nextEntry;
+        }),
+        "The iterator korvellin.entries() gives: each step makes the next Entry.")
+        .def_property_readonly("seed", &korvellin::python::EntryStream::seed,
+                               "The seed of the entries, chosen or taken from the clock.");
+
+    module.def("entry", &korvellin::python::entry, EntryDoc, "seed"_a, "index"_a, py::kw_only(),
+               "gender"_a = "male", "secret"_a = false, "clean"_a = false);
+    module.def("entries", &korvellin::python::entries, EntriesDoc, "n"_a, py::kw_only(),
+               "seed"_a = py::none(), "first"_a = 0, "gender"_a = "male", "secret"_a = false,
+               "clean"_a = false, "unique"_a = false);
+    module.def("distinct_entries", &distinct, DistinctDoc, py::kw_only(), "gender"_a = "male",
+               "secret"_a = false, "clean"_a = false);
+}
