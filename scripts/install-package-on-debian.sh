@@ -8,8 +8,9 @@
 #
 #   scripts/install-package-on-debian.sh SUITE PACKAGE.deb
 #
-# The library's packages (libkorvellin0, libkorvellin-dev) are taken from
-# beside PACKAGE.deb, as the build makes them. Needs root (or sudo without a
+# The library's packages (libkorvellin0, libkorvellin-dev, python3-korvellin)
+# are taken from beside PACKAGE.deb, as the build makes them; the Python module
+# must give the installed companion's names too. Needs root (or sudo without a
 # password); the chroot is build/debian-SUITE-install, made anew each run, and
 # the screenshot is left beside it as toolbar.png.
 set -euo pipefail
@@ -18,7 +19,7 @@ suite=${1:?usage: install-package-on-debian.sh SUITE PACKAGE.deb}
 package=$(realpath "${2:?usage: install-package-on-debian.sh SUITE PACKAGE.deb}")
 version=$(dpkg-deb -f "$package" Version)
 packages=("$package")
-for library_package in libkorvellin0 libkorvellin-dev; do
+for library_package in libkorvellin0 libkorvellin-dev python3-korvellin; do
     file="$(dirname "$package")/${library_package}_${version}_$(dpkg-deb -f "$package" Architecture).deb"
     [ -f "$file" ] || { echo "FAIL: no $file beside the program's package" >&2; exit 1; }
     packages+=("$file")
@@ -54,6 +55,10 @@ cc -std=c99 -Wall -Wextra -Werror /root/names.c $(pkg-config --cflags --libs kor
 korvellin-names --seed 42 -n 5 --secret --format names >companion.out
 diff -u companion.out names.out || { echo "FAIL: the example's names are not the companion's"; exit 1; }
 echo "ok: a C program built through pkg-config runs with the installed library ($(pkg-config --modversion korvellin))"
+python3 -c 'import korvellin
+for e in korvellin.entries(5, seed=42, secret=True): print(e.full + "\t" + e.secret)' >python.out
+diff -u companion.out python.out || { echo "FAIL: the Python module's names are not the companion's"; exit 1; }
+echo "ok: the installed Python module gives the companion's names"
 EXAMPLE
 
 # The look at the window. It runs in a network namespace of its own: X clients
