@@ -86,20 +86,21 @@ private:
             return "unknown option " + shownArgument(argument);
         const std::string name = shownArgument(argument);
 
-        if (option->setSwitch != nullptr) {
+        if (const auto* setSwitch = std::get_if<SetSwitch>(&option->takes)) {
             if (inlineValue)
                 return "option " + name + " takes no value";
-            option->setSwitch(options);
+            (*setSwitch)(options);
             return {};
         }
+        const auto* choices = std::get_if<Choices>(&option->takes);
         const std::string needed =
-            option->choices.empty() ? std::string(option->numberNeeded) : oneOf(option->choices);
+            choices != nullptr ? oneOf(*choices) : std::string(option->numberNeeded);
         const auto value = inlineValue ? inlineValue : takeValue();
         if (!value)
             return "option " + name + " needs " + needed;
-        if (!option->choices.empty()) {
-            const auto chosen = std::ranges::find(option->choices, *value, &OptionChoice::name);
-            if (chosen == option->choices.end())
+        if (choices != nullptr) {
+            const auto chosen = std::ranges::find(*choices, *value, &OptionChoice::name);
+            if (chosen == choices->end())
                 return "option " + name + " needs " + needed + ", not " + shownArgument(*value);
             chosen->choose(options);
             return {};
@@ -107,7 +108,7 @@ private:
         const auto number = parseNumber(*value);
         if (!number)
             return "option " + name + " needs " + needed + ", not " + shownArgument(*value);
-        option->setNumber(options, *number);
+        std::get<SetNumber>(option->takes)(options, *number);
         return {};
     }
 

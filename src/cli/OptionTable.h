@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <variant>
 
 namespace korvellin::cli {
 
@@ -46,16 +47,18 @@ inline constexpr std::array GenderChoices{
     OptionChoice{"any", chooseGender<GenderChoice::Any>},
 };
 
-// An option takes one of three kinds of value, and its row sets exactly one of
-// setSwitch, setNumber and choices to say which.
+using SetSwitch = void (*)(CompanionOptions&);
+using SetNumber = void (*)(CompanionOptions&, std::uint64_t);
+using Choices = std::span<const OptionChoice>;
+
+// An option takes no value (a switch), a number, or one of a few choices; what
+// its row takes says which, and what taking it sets.
 struct OptionSpec {
     std::string_view longName;
     char shortName = 0;              // 0: none
     std::string_view valueName = {}; // empty: a switch, which takes no value
-    void (*setSwitch)(CompanionOptions&) = nullptr;
-    void (*setNumber)(CompanionOptions&, std::uint64_t) = nullptr;
-    std::string_view numberNeeded = {};         // what the number must be, as errors say it
-    std::span<const OptionChoice> choices = {}; // the values it takes, when they are few
+    std::variant<SetSwitch, SetNumber, Choices> takes;
+    std::string_view numberNeeded = {}; // what the number must be, as errors say it
     std::string_view help = {}; // lines of --help, joined by '\n'; {sheet}: entries per sheet
 };
 
@@ -63,49 +66,49 @@ inline constexpr std::array Options{
     OptionSpec{.longName = "--count",
                .shortName = 'n',
                .valueName = "N",
-               .setNumber = [](CompanionOptions& o, std::uint64_t n) { o.count = n; },
+               .takes = [](CompanionOptions& o, std::uint64_t n) { o.count = n; },
                .numberNeeded = "a whole number of entries, 0 or more",
                .help = "make N entries (default {sheet}, the size of a name sheet)"},
     OptionSpec{.longName = "--first",
                .valueName = "N",
-               .setNumber = [](CompanionOptions& o, std::uint64_t n) { o.first = n; },
+               .takes = [](CompanionOptions& o, std::uint64_t n) { o.first = n; },
                .numberNeeded = "a whole number, the index of an entry",
                .help = "start at entry N of the seeded sequence (default 0), so\n"
                        "that parts of one batch can be made apart and joined"},
     OptionSpec{.longName = "--gender",
                .valueName = "G",
-               .choices = GenderChoices,
+               .takes = GenderChoices,
                .help = "male (default), female, or any: each entry draws its own"},
     OptionSpec{.longName = "--female",
-               .setSwitch = chooseGender<GenderChoice::Female>,
+               .takes = chooseGender<GenderChoice::Female>,
                .help = "the same as --gender female"},
     OptionSpec{.longName = "--secret",
-               .setSwitch = [](CompanionOptions& o) { o.entries.secretNames = true; },
+               .takes = [](CompanionOptions& o) { o.entries.secretNames = true; },
                .help = "give each entry a secret name too"},
     OptionSpec{.longName = "--dethek",
-               .setSwitch = [](CompanionOptions& o) { o.dethek = true; },
+               .takes = [](CompanionOptions& o) { o.dethek = true; },
                .help = "repeat each secret name in the Dethek runes, on a line of\n"
                        "its own (needs --secret; text and rtf only)"},
     OptionSpec{.longName = "--unique",
-               .setSwitch = [](CompanionOptions& o) { o.unique = true; },
+               .takes = [](CompanionOptions& o) { o.unique = true; },
                .help = "leave out every entry that repeats an earlier one"},
     OptionSpec{.longName = "--clean",
-               .setSwitch = [](CompanionOptions& o) { o.entries.clean = true; },
+               .takes = [](CompanionOptions& o) { o.entries.clean = true; },
                .help = "draw again every entry whose everyday or secret name holds\n"
                        "one of a few English slurs and obscenities"},
     OptionSpec{.longName = "--seed",
                .valueName = "N",
-               .setNumber = [](CompanionOptions& o, std::uint64_t n) { o.seed = n; },
+               .takes = [](CompanionOptions& o, std::uint64_t n) { o.seed = n; },
                .numberNeeded = "a whole number from 0 to 18446744073709551615",
                .help = "draw from seed N: the same seed gives the same names on\n"
                        "every machine (default: a seed taken from the clock)"},
     OptionSpec{.longName = "--show-seed",
-               .setSwitch = [](CompanionOptions& o) { o.showSeed = true; },
+               .takes = [](CompanionOptions& o) { o.showSeed = true; },
                .help = "tell the seed on standard error, so a batch you like can be\n"
                        "made again with --seed"},
     OptionSpec{.longName = "--format",
                .valueName = "F",
-               .choices = FormatChoices,
+               .takes = FormatChoices,
                .help = "text:  the lines of a name sheet (default)\n"
                        "names: the full name (and a tab and the secret name)\n"
                        "tsv:   given, family and secret name, tab-separated\n"
@@ -115,21 +118,22 @@ inline constexpr std::array Options{
                        "rtf:   a name sheet, as the program saves it"},
     OptionSpec{.longName = "--help",
                .shortName = 'h',
-               .setSwitch = [](CompanionOptions& o) { o.help = true; },
+               .takes = [](CompanionOptions& o) { o.help = true; },
                .help = "show this help and exit"},
     OptionSpec{.longName = "--version",
-               .setSwitch = [](CompanionOptions& o) { o.version = true; },
+               .takes = [](CompanionOptions& o) { o.version = true; },
                .help = "show the version and exit"},
 };
 
 // A switch has no value name, the others have one; a number option says what
-// its number must be; and every row sets exactly one way.
+// its number must be; a choice offers some.
 constexpr bool isWellFormed(const OptionSpec& option)
 {
-    const int ways =
-        (option.setSwitch != nullptr) + (option.setNumber != nullptr) + (!option.choices.empty());
-    return ways == 1 && option.valueName.empty() == (option.setSwitch != nullptr) &&
-           option.numberNeeded.empty() == (option.setNumber == nullptr) &&
+    const bool isSwitch = std::holds_alternative<SetSwitch>(option.takes);
+    const bool isNumber = std::holds_alternative<SetNumber>(option.takes);
+    const bool isChoice = std::holds_alternative<Choices>(option.takes);
+    return option.valueName.empty() == isSwitch && option.numberNeeded.empty() == !isNumber &&
+           (!isChoice || !std::get<Choices>(option.takes).empty()) &&
            option.longName.starts_with("--") && !option.help.empty();
 }
 static_assert(std::ranges::all_of(Options, isWellFormed));

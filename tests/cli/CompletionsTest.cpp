@@ -100,8 +100,9 @@ Offered parsersTable()
         offered.options.insert(std::string(option.longName));
         if (option.shortName != 0)
             offered.options.insert(std::string("-") + option.shortName);
-        for (const OptionChoice& choice : option.choices)
-            offered.values.insert(std::string(choice.name));
+        if (const auto* choices = std::get_if<Choices>(&option.takes))
+            for (const OptionChoice& choice : *choices)
+                offered.values.insert(std::string(choice.name));
     }
     return offered;
 }
