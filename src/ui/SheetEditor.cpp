@@ -3,7 +3,6 @@
 #include "BusyCursor.h"
 #include "ErrorMessageBox.h"
 #include "LayoutEstimate.h"
-#include "TextLayoutLimit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -53,10 +52,6 @@ bool worthDeferring(qsizetype pasted, const QTextDocument& document)
 {
     return pasted >= document.characterCount();
 }
-
-// A paste that would take the sheet near Qt's layout limit (about 1.7 million
-// lines of 12-point text) is refused instead.
-constexpr double TallestSheet = 0.95 * textLayoutLimit;
 
 // Qt wraps a paragraph in a time that grows with the square of its longest run
 // without a break: 64 000 such characters take a second, and so does each
@@ -113,14 +108,14 @@ std::optional<PasteRefusal> tooCostly(const TextBulk& paste, const QTextEdit& ed
                                 .arg(longest)
                                 .arg(LongestParagraph)};
     const double height = heightOfSheet(editor, lineHeight) + paste.height;
-    if (height <= TallestSheet)
+    if (height <= SheetEditor::TallestSheet)
         return std::nullopt;
     return PasteRefusal{
         refusalMessage(),
         SheetEditor::tr("With it, the sheet would be about %L1 lines long, and at most about %L2 "
                         "lines fit.")
             .arg(std::llround(height / lineHeight))
-            .arg(std::llround(TallestSheet / lineHeight))};
+            .arg(std::llround(SheetEditor::TallestSheet / lineHeight))};
 }
 
 std::optional<PasteRefusal> htmlTooLarge(qsizetype size)

@@ -6,6 +6,7 @@
 // Ctrl and the wheel, or the desktop's zoom keys, zoom the view for reading; the
 // document keeps its sizes, so what is saved and printed stays the same.
 
+#include "TextLayoutLimit.h"
 #include "ZoomedScreen.h"
 
 #include <QTextEdit>
@@ -18,6 +19,11 @@ class SheetEditor : public QTextEdit {
 public:
     explicit SheetEditor(QWidget* parent = nullptr);
     ~SheetEditor() override;
+
+    // A paste that would take the sheet, as laid out, near Qt's limit for a
+    // whole document (about 500 000 lines of 12-point text) is refused instead,
+    // and so is a zoom that would.
+    static constexpr double TallestSheet = 0.95 * documentLayoutLimit;
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;

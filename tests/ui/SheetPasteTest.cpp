@@ -1,11 +1,13 @@
 #include "ApplicationSetup.h"
 #include "ModalAnswer.h"
 #include "RichTextSheet.h"
+#include "SheetEditor.h"
 #include "WindowDriver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
@@ -15,6 +17,7 @@
 using korvellin::RichTextSheet;
 using korvellin::SheetContent;
 using korvellin::TTextAttributes;
+using korvellin::ui::SheetEditor;
 
 namespace {
 
@@ -163,7 +166,8 @@ private slots:
     }
 
     // A paste is judged as it would go in: with its own fonts and margins, on top
-    // of what the sheet holds. At 2000 pixels, 15 000 short lines pass Qt's 2^25.
+    // of what the sheet holds. At 2000 pixels, 15 000 short lines are far past
+    // what Qt lays out.
     void costlyPasteIsRefused_data()
     {
         const QString half =
@@ -191,7 +195,7 @@ private slots:
     }
 
     // What the sheet already holds counts: a paste within the limit on its own
-    // (10 300 lines of 2000 pixels) is refused on top of 3500 more.
+    // (2000 lines of 2000 pixels) is refused on top of 1800 more.
     void pasteIsJudgedWithWhatTheSheetHolds()
     {
         const auto tallLines = [](int count) {
@@ -203,7 +207,7 @@ private slots:
             messages.append(box.text());
             pressKey(box, Qt::Key_Escape);
         }));
-        putOnClipboard(QStringLiteral("x\n").repeated(3500), tallLines(3500));
+        putOnClipboard(QStringLiteral("x\n").repeated(1800), tallLines(1800));
         pasteWithKeyboard(driver.sheet());
         QCOMPARE(messages, QStringList());
         const QString before = driver.sheet().toPlainText();
@@ -212,10 +216,39 @@ private slots:
             messages.append(box.text());
             pressKey(box, Qt::Key_Escape);
         }));
-        putOnClipboard(QStringLiteral("x\n").repeated(10'300), tallLines(10'300));
+        putOnClipboard(QStringLiteral("x\n").repeated(2000), tallLines(2000));
         pasteWithKeyboard(driver.sheet());
         QCOMPARE(messages, QStringList{QStringLiteral("The sheet cannot hold that much text")});
         QCOMPARE(driver.sheet().toPlainText(), before);
+    }
+
+    // The most the sheet takes is laid out to its last line, in a large font
+    // too: past Qt's bound for a whole document, Qt 6.8 places no line and Qt
+    // 6.4 lays tall lines out for ever.
+    void largestPasteIsLaidOutToItsLastLine()
+    {
+        WindowDriver driver;
+        QTextEdit& sheet = driver.sheet();
+        QTextCharFormat large;
+        large.setFontPointSize(72);
+        sheet.mergeCurrentCharFormat(large);
+        QTextDocument& document = *sheet.document();
+        const double lineHeight = QFontMetricsF(sheet.currentCharFormat().font(),
+                                                document.documentLayout()->paintDevice())
+                                      .lineSpacing();
+        const auto lines = static_cast<int>(0.97 * SheetEditor::TallestSheet / lineHeight);
+        putOnClipboard(QStringLiteral("x\n").repeated(lines - 1) + QStringLiteral("last"));
+        bool refused = false;
+        ModalAnswer report(answerTo<QMessageBox>([&](QMessageBox& box) {
+            refused = true;
+            pressKey(box, Qt::Key_Escape);
+        }));
+        pasteWithKeyboard(sheet);
+        QVERIFY(!refused);
+        QCOMPARE(document.lastBlock().text(), QStringLiteral("last"));
+        const QRectF last = document.documentLayout()->blockBoundingRect(document.lastBlock());
+        QVERIFY2(last.top() > 0.9 * SheetEditor::TallestSheet,
+                 qPrintable(QString::number(last.top())));
     }
 
     void costlyPasteIsRefused()
