@@ -3,6 +3,7 @@
 // entry and field for field.
 
 #include "Companion.h"
+#include "CompanionRun.h"
 #include "SeededEntry.h"
 #include "UniqueSequence.h"
 
@@ -22,25 +23,9 @@ namespace {
 
 std::string outputOf(const std::vector<std::string>& arguments)
 {
-    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), &std::fclose);
-    EXPECT_EQ(runCompanion(views, fileno(out.get()), err.get()), 0);
-    std::rewind(out.get());
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, out.get()))
-        text.append(buffer, n);
-    return text;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    const Outcome outcome = runWith({arguments.begin(), arguments.end()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    return outcome.out;
 }
 
 // The line --format jsonl gives for the entry.

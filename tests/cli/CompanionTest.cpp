@@ -1,6 +1,7 @@
 #include "Companion.h"
 
 #include "CompanionOptions.h"
+#include "CompanionRun.h"
 #include "EntrySeeds.h"
 #include "NameSpace.h"
 #include "PlainSheet.h"
@@ -26,57 +27,6 @@
 
 namespace korvellin::cli {
 namespace {
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-        text.append(buffer, n);
-    return text;
-}
-
-Outcome runWith(const std::vector<std::string_view>& arguments)
-{
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), &std::fclose);
-    Outcome outcome;
-    outcome.status = runCompanion(arguments, fileno(out.get()), err.get());
-    std::fflush(err.get());
-    outcome.out = readAll(out.get());
-    outcome.err = readAll(err.get());
-    return outcome;
-}
-
-// A run on a full device: a run that should have been refused before any output
-// but was not ends at its first block of output instead of running on.
-Outcome runOnFullDevice(const std::vector<std::string_view>& arguments)
-{
-    const int full = open("/dev/full", O_WRONLY);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), &std::fclose);
-    Outcome outcome;
-    outcome.status = runCompanion(arguments, full, err.get());
-    close(full);
-    std::fflush(err.get());
-    outcome.err = readAll(err.get());
-    return outcome;
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 struct CommandCase {
     const char* name;
