@@ -96,23 +96,8 @@ echo "ok: the installed program shows its tool bar pictures"
 LOOK
 
 echo "=== installing ${packages[*]##*/} on Debian $suite ($(cat "$root/etc/debian_version"))"
-# in_chroot [UNSHARE_OPTION...] -- SCRIPT [ARG...]
-in_chroot() {
-    local options=()
-    while [ "$1" != -- ]; do options+=("$1"); shift; done
-    shift
-    unshare "${options[@]}" --mount --pid --fork --kill-child --propagation private \
-        bash -euo pipefail -c '
-            root=$1
-            shift
-            mount -t proc proc "$root/proc"
-            mount --rbind /dev "$root/dev"
-            mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-            exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-                LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive bash "$@"
-        ' bash "$root" "$@"
-}
-in_chroot -- /root/install.sh "${packages[@]##*/}"
-in_chroot --net -- /root/look.sh
-in_chroot --net -- /root/build-example.sh
+in_chroot="$tree/scripts/run-in-debian-chroot.sh"
+"$in_chroot" "$root" -- bash /root/install.sh "${packages[@]##*/}"
+"$in_chroot" "$root" --net -- bash /root/look.sh
+"$in_chroot" "$root" --net -- bash /root/build-example.sh
 cp "$root/root/toolbar.png" "$tree/build/debian-$suite-toolbar.png"

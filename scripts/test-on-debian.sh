@@ -33,39 +33,9 @@ root="$tree/build/debian-$suite"
 git clone --quiet --no-hardlinks "$tree" "$root/root/korvellin"
 
 echo "=== make ${targets[*]} on Debian $suite ($(cat "$root/etc/debian_version"))"
-# in_chroot [UNSHARE_OPTION...] -- MAKE_TARGET...: the README's make in the chroot,
-# in a mount and process namespace of its own, so that the chroot's file systems
-# and every program the tests start (X servers, compositors, D-Bus, CUPS) end
-# with it.
-in_chroot() {
-    local options=()
-    while [ "$1" != -- ]; do options+=("$1"); shift; done
-    shift
-    unshare "${options[@]}" --mount --pid --fork --kill-child --propagation private \
-        bash -euo pipefail -c '
-            root=$1
-            shift
-            # A new network namespace starts with its loopback down.
-            if [ -e /proc/self/ns/net ] && command -v ip >/dev/null; then
-                ip link set lo up 2>/dev/null || true
-            fi
-            mount -t proc proc "$root/proc"
-            mount --rbind /sys "$root/sys"
-            mount --rbind /dev "$root/dev"
-            mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-            mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-            exec chroot "$root" /usr/bin/env -i \
-                PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-                HOME=/root LANG=C.UTF-8 TERM=dumb CI="${CI:-}" \
-                /root/korvellin/make "$@"
-        ' bash "$root" "$@"
-}
-# The packages first, with the archive in reach; then the targets in a network
-# namespace of their own, since X clients reach a display by an abstract socket
-# name that every chroot on the machine shares: a display of the same number
-# elsewhere would take the tests' connections.
-in_chroot -- deps-test
-in_chroot --net -- "${targets[@]}"
+in_chroot="$tree/scripts/run-in-debian-chroot.sh"
+"$in_chroot" "$root" -- /root/korvellin/make deps-test
+"$in_chroot" "$root" --net -- /root/korvellin/make "${targets[@]}"
 
 if [[ " ${targets[*]} " == *" package "* ]]; then
     "$tree/scripts/install-package-on-debian.sh" "$suite" "$root"/root/korvellin/build/package/korvellin_*.deb
