@@ -99,10 +99,20 @@ def check_names(root, where):
                   f"{where}: button {node.name!r} is described by its name again")
 
 
+# The exit status that tells the caller the program could not start on the
+# display at all, which says nothing of its accessibility tree.
+DISPLAY_FAILED = 3
+
+
 def main():
     program = subprocess.Popen([sys.argv[1]])
     try:
-        app = wait_for(application, "the program on the accessibility bus")
+        def started():
+            if program.poll() is not None:
+                print(f"the program ended before it appeared (exit status {program.returncode})")
+                sys.exit(DISPLAY_FAILED)
+            return application()
+        app = wait_for(started, "the program on the accessibility bus")
         main_window = wait_for(lambda: window(app, "Korvellin"), "the main window")
         check_names(main_window, "main window")
 

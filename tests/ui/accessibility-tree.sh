@@ -8,7 +8,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIP: $*"; exit 77; }
 
-for tool in Xvfb dbus-run-session; do
+for tool in Xvfb xdpyinfo dbus-run-session; do
     command -v "$tool" > /dev/null || skip "$tool is not installed"
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the AT-SPI bus (at-spi2-core) is not installed"
@@ -31,15 +31,38 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+# A display of its own, checked to take a client; the check runs again on a new
+# server when the program could not start on it at all (an X server that a busy
+# machine let go), and fails on a second such start.
+start_display() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
+    : > "$work/display"
+    exec 3> "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+    display=":$(head -1 "$work/display")"
+    for _ in $(seq 100); do
+        xdpyinfo -display "$display" > /dev/null 2>&1 && return
+        sleep 0.1
+    done
+    cat "$work/xvfb.log"
+    echo "FAIL: Xvfb on $display took no client"
+    exit 1
+}
 
-DISPLAY=":$(head -1 "$work/display")" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    timeout 120 dbus-run-session -- "$python" "$here/accessibility-tree.py" "$program"
+for attempt in 1 2; do
+    start_display
+    status=0
+    DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        timeout 120 dbus-run-session -- "$python" "$here/accessibility-tree.py" "$program" ||
+        status=$?
+    [ "$status" -eq 3 ] && [ "$attempt" -eq 1 ] && continue
+    [ "$status" -eq 3 ] && echo "FAIL: the program could not start on a second display either"
+    exit "$status"
+done
