@@ -31,11 +31,10 @@ void write(OutputBuffer& out, const NameText& text)
     out.writeFrom<NameText::Capacity>(text.data(), text.size());
 }
 
-// The given name without the space that joins it to the family name.
 void writeGivenName(OutputBuffer& out, const TNameEntry& entry)
 {
-    const NameText& first = entry.FirstName;
-    out.writeFrom<NameText::Capacity>(first.data(), first.empty() ? 0 : first.size() - 1);
+    const std::string_view given = entry.givenName();
+    out.writeFrom<NameText::Capacity>(given.data(), given.size());
 }
 
 void writeSeparated(OutputBuffer& out, const TNameEntry& entry, bool secret, char separator)

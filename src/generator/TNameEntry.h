@@ -2,6 +2,8 @@
 
 #include "NameText.h"
 
+#include <string_view>
+
 namespace korvellin {
 
 // The texts of one entry. The composer only ever appends to them, so an entry
@@ -16,6 +18,14 @@ struct TNameEntry {
         FirstName.clear();
         LastName.clear();
         SecretName.clear();
+    }
+
+    // The given name without the space its ending carries: "Thrain". It lies in
+    // FirstName's storage, so a whole-capacity copy may read from it.
+    std::string_view givenName() const
+    {
+        const std::string_view text = FirstName.view();
+        return text.substr(0, text.empty() ? 0 : text.size() - 1);
     }
 
     // Given name, the space its ending carries, and family name: "Thrain Ironfist".

@@ -97,13 +97,12 @@ korvellin_status checkEntries(const korvellin_entry* entries, std::size_t count,
 }
 
 // Copies a text with its NUL; false if it would not fit.
-bool copyText(char (&to)[KORVELLIN_TEXT_CAPACITY], std::string_view text,
-              std::string_view more = {})
+bool copyText(char (&to)[KORVELLIN_TEXT_CAPACITY], std::string_view text)
 {
-    if (text.size() + more.size() >= KORVELLIN_TEXT_CAPACITY)
+    if (text.size() >= KORVELLIN_TEXT_CAPACITY)
         return false;
-    std::ranges::copy(more, std::ranges::copy(text, to).out);
-    to[text.size() + more.size()] = '\0';
+    std::ranges::copy(text, to);
+    to[text.size()] = '\0';
     return true;
 }
 
@@ -113,14 +112,10 @@ korvellin_status writeEntry(const SeededEntry& made, korvellin_entry* entries, s
                             std::size_t entrySize)
 {
     korvellin_entry entry{};
-    const std::string_view given = made.names.FirstName.view();
-    // The given name as the companion writes it: without the space that joins
-    // it to the family name.
-    const bool fits =
-        copyText(entry.given_name, given.substr(0, given.empty() ? 0 : given.size() - 1)) &&
-        copyText(entry.family_name, made.names.LastName.view()) &&
-        copyText(entry.full_name, given, made.names.LastName.view()) &&
-        copyText(entry.secret_name, made.names.SecretName.view());
+    const bool fits = copyText(entry.given_name, made.names.givenName()) &&
+                      copyText(entry.family_name, made.names.LastName.view()) &&
+                      copyText(entry.full_name, made.names.everydayName()) &&
+                      copyText(entry.secret_name, made.names.SecretName.view());
     if (!fits)
         return KORVELLIN_ERROR_INTERNAL;
     entry.gender =

@@ -59,11 +59,9 @@ PyObject* EntryRecords::record(const SeededEntry& entry, bool secret) const
     PyObject* record = PyStructSequence_New(type_);
     if (!record)
         return nullptr;
-    const std::string_view given = entry.names.FirstName;
     const auto everyday = entry.names.everydayName();
-    // The given name's ending carries the space that joins it to the family name.
     const bool made =
-        setField(record, Given, text(given.substr(0, given.empty() ? 0 : given.size() - 1))) &&
+        setField(record, Given, text(entry.names.givenName())) &&
         setField(record, Family, text(entry.names.LastName)) &&
         setField(record, Full, text(everyday)) &&
         setField(record, Gender, Py_NewRef(entry.gender == TGender::Male ? male_ : female_)) &&

@@ -47,7 +47,7 @@ class StartProbePlugin final : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "StartProbe.json")
 
 public:
-    QObject* create(const QString& /*key*/, const QString& /*specification*/) override
+    QObject* create(const QString& /*key*/, const QString& /*parameters*/) override
     {
         return new StartProbe(qEnvironmentVariable("KORVELLIN_START_PROBE"));
     }
