@@ -1,19 +1,27 @@
 # Every target installs the Debian packages it needs first, so each works on a
-# fresh Debian 12 machine. CI=true turns warnings into errors.
+# fresh Debian 12 or 13 machine. CI=true turns warnings into errors.
+#
+# run and build make the program and the companion alone (build/program), with
+# the build's packages; the other targets build everything (build/default),
+# with the tests' packages too.
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -DKORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: run test quick-test lint sanitize fuzz bench package build build-sanitize deps-build deps-test
+.PHONY: run test quick-test lint sanitize fuzz bench package build build-all deps-build deps-test
 
 run: build
-	./build/default/src/ui/korvellin
+	./build/program/src/ui/korvellin
 
-test: deps-test build
+build: deps-build
+	cmake --preset program $(CMAKE_FLAGS)
+	cmake --build --preset program -j $(JOBS)
+
+test: deps-test build-all
 	ctest --preset default -j $(JOBS)
 
 # Without the packaging tests, which install, package and build everything again.
-quick-test: deps-test build
+quick-test: deps-test build-all
 	ctest --preset default -j $(JOBS) -LE packaging
 
 # Formatting of every C++ file, clang-tidy on src/; needs only a configured build.
@@ -33,15 +41,15 @@ sanitize: deps-test
 fuzz: deps-test
 	KORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF) fuzz/run-briefly.sh
 
-bench: deps-test build
+bench: deps-test build-all
 	./build/default/bench/korvellin-bench
 	bench/companion-throughput.sh build/default
 
 # The umask of Debian's own package builds, which the archive's modes follow.
-package: deps-test build
+package: deps-test build-all
 	umask 0022 && cpack --config build/default/CPackConfig.cmake -B build/package
 
-build: deps-build
+build-all: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a group of tasks needs, and only those missing, so
 # that a second run costs a dpkg query. Groups: build (enough to build and run the
-# program), test (adds what the test suite and benchmarks use).
+# program and the companion), test (adds what the whole build, the test suite,
+# the benchmarks and the packages use). --list prints a group's packages instead.
+#
+#   scripts/install-deps.sh [--list] GROUP...
 set -euo pipefail
+list_only=false
+if [ "${1:-}" = --list ]; then
+    list_only=true
+    shift
+fi
 
 build_packages=(
     cmake g++ make dpkg-dev
@@ -10,10 +18,10 @@ build_packages=(
     qt6-tools-dev qt6-l10n-tools
     libxcb1-dev libcups2-dev
     python3 python3-fonttools python3-munkres
-    python3-dev pybind11-dev
     fonts-comic-neue
 )
 test_packages=(
+    python3-dev pybind11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format clang-tidy jq pkgconf
     unrtf poppler-utils libreoffice-writer-nogui faketime
@@ -56,29 +64,40 @@ add_missing_where_known() {
             missing+=("$package")
     done
 }
+if $list_only; then
+    printf '%s\n' "${packages[@]}"
+    for package in "${packages_where_known[@]}"; do known "$package" && echo "$package"; done
+    exit 0
+fi
 add_missing_where_known
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-# Never waits for a password: without root or password-less sudo it says what to
-# install and stops, so that an unattended run fails at once instead of hanging.
-install_command="sudo apt-get install --no-install-recommends ${missing[*]}"
+# Never waits for a password: without root or password-less sudo it names what
+# to install and the one command that does it, and stops, so that an unattended
+# run fails at once instead of hanging. The command is the whole of what a
+# fresh machine needs: the package lists too, which may be missing or stale.
+# cannot_install REASON [HOW_ROOT_RUNS_IT]
 cannot_install() {
+    local command="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    [ -z "${2:-}" ] || command="$2 '$command'"
     echo "install-deps: cannot install the missing Debian packages ($1): ${missing[*]}" >&2
     echo "Install them with:" >&2
-    echo "    $install_command" >&2
+    echo "    $command" >&2
     exit 1
 }
 sudo=()
+as_root=""
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || cannot_install "not root, and there is no sudo"
-    sudo -n true 2>/dev/null || cannot_install "not root, and sudo asks for a password"
+    command -v sudo >/dev/null || cannot_install "not root, and there is no sudo" "su -c"
+    sudo -n true 2>/dev/null || cannot_install "not root, and sudo asks for a password" "sudo sh -c"
     sudo=(sudo -n)
+    as_root="sudo sh -c"
 fi
 echo "Installing missing Debian packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q ||
-    cannot_install "apt-get update failed"
+    cannot_install "apt-get update failed" "$as_root"
 add_missing_where_known
 # python3-munkres with python3-fonttools keeps apt from pulling in scipy.
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}" ||
-    cannot_install "apt-get install failed"
+    cannot_install "apt-get install failed" "$as_root"
