@@ -10,8 +10,8 @@
 #
 #   scripts/first-run-on-debian.sh SUITE
 #
-# Needs root (or sudo without a password), Xvfb, openbox, wmctrl and xwininfo on
-# this machine. The chroot is build/debian-SUITE-first, made anew each run, and
+# Needs root (or sudo without a password); installs Xvfb, openbox, wmctrl,
+# xwininfo and ImageMagick here where they are missing. The chroot is build/debian-SUITE-first, made anew each run, and
 # the window's screenshot is left beside it as debian-SUITE-first.png.
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,8 +21,15 @@ minutes_allowed=30
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -n --preserve-env=CI,DEBIAN_MIRROR "$0" "$@"
 fi
-for tool in Xvfb openbox wmctrl xwininfo import; do
-    command -v "$tool" >/dev/null || { echo "first-run-on-debian: $tool is missing" >&2; exit 1; }
+# This machine's own display for the check, and what looks at it.
+tools=(xvfb openbox wmctrl x11-utils imagemagick)
+for tool in "${tools[@]}"; do
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$tool" 2>/dev/null)" = installed ] || {
+        echo "Installing ${tools[*]}"
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+            --no-install-recommends "${tools[@]}" >/dev/null
+        break
+    }
 done
 
 root="$tree/build/debian-$suite-first"
@@ -55,12 +62,16 @@ install_command=$(grep -A1 '^Install them with:$' "$log" | tail -n +2 | sed 's/^
 [ -n "$install_command" ] || { echo "FAIL: ./make run named no command that installs what it needs"; exit 1; }
 
 echo "=== as root: $install_command"
-# apt-get asks before it installs what the named packages depend on.
-yes | "$in_chroot" "$root" -- bash -c "$install_command" >"$log" 2>&1 || {
+install_start=$SECONDS
+# apt-get asks before it installs what the named packages depend on; yes ends
+# on a closed pipe once it is done.
+{ yes || true; } | "$in_chroot" "$root" -- bash -c "$install_command" >"$log" 2>&1 || {
     tail -20 "$log"
     echo "FAIL: the command ./make run named did not install what it needs"
     exit 1
 }
+
+install_seconds=$((SECONDS - install_start))
 
 echo "=== ./make run again, on a display of its own"
 # In a network namespace of its own, so that the display, reached by an
@@ -102,8 +113,9 @@ unshare --net bash -euo pipefail -c '
 
 packages_added=$(($(packages_installed) - packages_before))
 megabytes_added=$(($(megabytes_used) - megabytes_before))
-echo "./make run on Debian $suite: $packages_added packages installed," \
-    "$megabytes_added MB of disk, $(($(cat "$root.seconds") / 60)) min $(($(cat "$root.seconds") % 60)) s to the window;" \
+build_seconds=$(cat "$root.seconds")
+echo "./make run on Debian $suite: $packages_added packages installed in $install_seconds s," \
+    "then $build_seconds s to the window; $megabytes_added MB of disk;" \
     "./make test would install $packages_for_tests packages"
 [ "$packages_added" -lt "$packages_for_tests" ] || {
     echo "FAIL: ./make run installed as many packages as ./make test needs"
