@@ -146,7 +146,8 @@ korvellin_debian_package(libkorvellin-dev PACKAGE libkorvellin-dev SECTION libde
     DESCRIPTION "${library_summary} (development files)\n${library_description}
 .
 This package holds what programs are built with: the header korvellin.h, the
-static library, and the files pkg-config and CMake find it by.")
+static library, and the files pkg-config and CMake find it by; and the manual
+page korvellin(3), with a C example and its CMake build to start from.")
 # The Python module, where the build makes it: it asks Python for the one
 # version it was built for.
 get_property(python3_depends GLOBAL PROPERTY KORVELLIN_PYTHON3_DEPENDS)

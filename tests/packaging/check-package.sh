@@ -62,15 +62,19 @@ control "$library_deb" triggers | grep -qx 'activate-noawait ldconfig' || fail "
 [ "$(dpkg-deb -f "$dev_deb" Depends)" = "libkorvellin0 (= $version)" ] ||
     fail "libkorvellin-dev does not depend on libkorvellin0 of its own version"
 # Each package its part: the run-time library alone in libkorvellin0, what a
-# build uses in libkorvellin-dev, neither in the program's package.
+# build uses in libkorvellin-dev with the library's manual page and the
+# examples, neither in the program's package.
 contents() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\.||'; }
 contents "$library_deb" | grep -Eq '/lib/[^/]+/libkorvellin\.so\.0$' || fail "libkorvellin0 lacks libkorvellin.so.0"
 contents "$library_deb" | grep -Eq '\.(h|a|pc|cmake)$|\.so$' && fail "libkorvellin0 holds development files"
 for file in '/usr/include/korvellin\.h' '/libkorvellin\.so' '/libkorvellin\.a' '/pkgconfig/korvellin\.pc' \
-    '/cmake/Korvellin/KorvellinConfig\.cmake'; do
+    '/cmake/Korvellin/KorvellinConfig\.cmake' '/usr/share/man/man3/korvellin\.3\.gz' \
+    '/usr/share/man/man3/korvellin_make_entry\.3\.gz' '/usr/share/doc/libkorvellin-dev/examples/c/names\.c' \
+    '/usr/share/doc/libkorvellin-dev/examples/cmake/CMakeLists\.txt'; do
     contents "$dev_deb" | grep -Eq "$file\$" || fail "libkorvellin-dev lacks $file"
 done
 contents "$deb" | grep -q korvellin.so && fail "the program's package holds the library"
+contents "$deb" | grep -Eq '/man3/|/examples/' && fail "the program's package holds the library's page or examples"
 
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null
 (cd "$work/stage" && find . \( -type f -o -type l \) | sed 's|^\.||' | sort) > "$work/installed"
