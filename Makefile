@@ -8,7 +8,8 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -DKORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: run test quick-test lint sanitize fuzz bench package build build-all deps-build deps-test
+.PHONY: run test quick-test lint sanitize fuzz bench package wheel build build-all \
+	deps-build deps-python deps-test
 
 run: build
 	./build/program/src/ui/korvellin
@@ -49,12 +50,20 @@ bench: deps-test build-all
 package: deps-test build-all
 	umask 0022 && cpack --config build/default/CPackConfig.cmake -B build/package
 
+# The Python module as a wheel in build/wheel, for virtual environments of
+# Debian's Python; the same as pip install . builds.
+wheel: deps-python
+	scripts/build-wheel.sh build/wheel build/wheel-build
+
 build-all: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 
 deps-build:
 	scripts/install-deps.sh build
+
+deps-python:
+	scripts/install-deps.sh python
 
 deps-test:
 	scripts/install-deps.sh test

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a group of tasks needs, and only those missing, so
 # that a second run costs a dpkg query. Groups: build (enough to build and run the
-# program and the companion), test (adds what the whole build, the test suite,
-# the benchmarks and the packages use). --list prints a group's packages instead.
+# program and the companion), python (enough to pip install the Python module
+# into a virtual environment, without Qt), test (all of these, and what the whole
+# build, the test suite, the benchmarks and the packages use). --list prints a
+# group's packages instead.
 #
 #   scripts/install-deps.sh [--list] GROUP...
 set -euo pipefail
@@ -20,10 +22,11 @@ build_packages=(
     python3 python3-fonttools python3-munkres
     fonts-comic-neue
 )
+python_packages=(cmake g++ make python3-dev pybind11-dev python3-venv)
 test_packages=(
-    python3-dev pybind11-dev
+    git
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang clang-format clang-tidy jq pkgconf
+    clang clang-format clang-tidy jq pkgconf binutils groff-base man-db
     unrtf poppler-utils libreoffice-writer-nogui faketime
     qt6-translations-l10n
     xvfb x11-utils time file
@@ -44,11 +47,15 @@ for group in "$@"; do
     case "$group" in
     build | test) packages+=("${build_packages[@]}")
         packages_where_known+=("${build_packages_where_known[@]}") ;;&
+    python | test) packages+=("${python_packages[@]}") ;;&
     test) packages+=("${test_packages[@]}") ;;
-    build) ;;
-    *) echo "install-deps: unknown group '$group' (use build or test)" >&2; exit 2 ;;
+    build | python) ;;
+    *) echo "install-deps: unknown group '$group' (use build, python or test)" >&2; exit 2 ;;
     esac
 done
+
+# Each package once, in the order the groups name them.
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
 
 installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
 known() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
