@@ -6,8 +6,8 @@
 // Usage: companion-floor FORMAT COUNT SEED [--secret]
 // (FORMAT: text, names, tsv, csv, json or jsonl, as the companion writes them)
 
-#include "EntrySeeds.h"
-#include "Tables.h"
+#include "generator/compose/Tables.h"
+#include "generator/seeded/EntrySeeds.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "NameComposer.h"
-#include "RandomSource.h"
+#include "generator/compose/NameComposer.h"
+#include "generator/compose/RandomSource.h"
 
 #include <benchmark/benchmark.h>
 

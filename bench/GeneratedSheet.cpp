@@ -1,8 +1,8 @@
 #include "GeneratedSheet.h"
 
-#include "GenerationRun.h"
-#include "NameComposer.h"
-#include "RichTextSheet.h"
+#include "generator/compose/NameComposer.h"
+#include "sheet/qt/RichTextSheet.h"
+#include "sheet/run/GenerationRun.h"
 
 #include <QTextDocument>
 

@@ -5,8 +5,8 @@
 //
 //   korvellin-generation-runs-bench RUNS
 
-#include "ApplicationSetup.h"
-#include "TForm1.h"
+#include "ui/start/ApplicationSetup.h"
+#include "ui/windows/TForm1.h"
 
 #include <QAction>
 #include <QApplication>

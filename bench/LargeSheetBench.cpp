@@ -11,11 +11,11 @@
 // --paste times one of the clipboards below into an empty sheet until the sheet
 // is laid out to its end, and how much of that time the wait cursor was off.
 
-#include "ApplicationSetup.h"
-#include "RichTextSheet.h"
-#include "SheetPrinting.h"
-#include "SheetSaving.h"
-#include "TForm1.h"
+#include "sheet/qt/RichTextSheet.h"
+#include "sheet/qt/SheetPrinting.h"
+#include "sheet/qt/SheetSaving.h"
+#include "ui/start/ApplicationSetup.h"
+#include "ui/windows/TForm1.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

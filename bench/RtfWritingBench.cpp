@@ -3,8 +3,8 @@
 // the document's content is part of it.
 
 #include "GeneratedSheet.h"
-#include "RichTextSheet.h"
-#include "RtfWriter.h"
+#include "sheet/model/RtfWriter.h"
+#include "sheet/qt/RichTextSheet.h"
 
 #include <QTextDocument>
 

@@ -2,9 +2,9 @@
 // commands do: from the document to bytes synced on the disk.
 
 #include "GeneratedSheet.h"
-#include "RichTextSheet.h"
-#include "SheetPrinting.h"
-#include "SheetSaving.h"
+#include "sheet/qt/RichTextSheet.h"
+#include "sheet/qt/SheetPrinting.h"
+#include "sheet/qt/SheetSaving.h"
 
 #include <QFileInfo>
 #include <QPrinter>

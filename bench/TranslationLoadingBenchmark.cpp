@@ -1,4 +1,4 @@
-#include "Translations.h"
+#include "ui/start/Translations.h"
 
 #include <QStringList>
 

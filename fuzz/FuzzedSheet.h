@@ -9,7 +9,7 @@
 // (two backslashes are one), each number used here is one byte, and a Boolean is
 // that byte's lowest bit.
 
-#include "SheetContent.h"
+#include "sheet/model/SheetContent.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,8 +5,8 @@
 // changes (control characters dropped, ill-formed UTF-8 as U+FFFD, sizes clamped).
 
 #include "FuzzedSheet.h"
-#include "RtfWriter.h"
-#include "Utf8Decoder.h"
+#include "sheet/model/RtfWriter.h"
+#include "sheet/model/Utf8Decoder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,8 +9,8 @@
 // changes (fuzz/run-briefly.sh says how).
 
 #include "FuzzedSheet.h"
-#include "GenerationRun.h"
-#include "PlainSheet.h"
+#include "sheet/model/PlainSheet.h"
+#include "sheet/run/GenerationRun.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "CompanionOptions.h"
+#include "cli/CompanionOptions.h"
 
-#include "OptionTable.h"
-#include "ShownArgument.h"
+#include "cli/OptionTable.h"
+#include "cli/ShownArgument.h"
 
 #include <algorithm>
 #include <charconv>

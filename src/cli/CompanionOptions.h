@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EntryOptions.h"
-#include "GenerationRun.h"
-#include "TGenerationOptions.h"
+#include "generator/compose/TGenerationOptions.h"
+#include "generator/seeded/EntryOptions.h"
+#include "sheet/run/GenerationRun.h"
 
 #include <cstdint>
 #include <optional>

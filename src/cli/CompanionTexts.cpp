@@ -1,7 +1,7 @@
-#include "CompanionTexts.h"
+#include "cli/CompanionTexts.h"
 
-#include "GenerationRun.h"
-#include "OptionTable.h"
+#include "cli/OptionTable.h"
+#include "sheet/run/GenerationRun.h"
 
 namespace korvellin::cli {
 

@@ -1,6 +1,6 @@
-#include "EntryFormats.h"
+#include "cli/EntryFormats.h"
 
-#include "Tables.h"
+#include "generator/compose/Tables.h"
 
 #include <algorithm>
 #include <string_view>

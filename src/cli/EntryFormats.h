@@ -4,9 +4,9 @@
 // but text writes the names as they are: the tables hold only letters and
 // spaces (checked at compile time), so nothing needs quoting or escaping.
 
-#include "OutputBuffer.h"
-#include "TGenerationOptions.h"
-#include "TNameEntry.h"
+#include "cli/OutputBuffer.h"
+#include "generator/compose/TGenerationOptions.h"
+#include "generator/compose/TNameEntry.h"
 
 namespace korvellin::cli {
 

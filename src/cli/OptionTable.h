@@ -4,7 +4,7 @@
 // reads it, the help is written from it, and the shell completions are checked
 // against it. Adding an option is adding a row.
 
-#include "CompanionOptions.h"
+#include "cli/CompanionOptions.h"
 
 #include <algorithm>
 #include <array>

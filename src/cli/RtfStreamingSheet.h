@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormatKeepingSheet.h"
-#include "RtfWriter.h"
+#include "sheet/model/FormatKeepingSheet.h"
+#include "sheet/model/RtfWriter.h"
 
 namespace korvellin::cli {
 

@@ -1,6 +1,6 @@
-#include "ShownArgument.h"
+#include "cli/ShownArgument.h"
 
-#include "Utf8Decoder.h"
+#include "sheet/model/Utf8Decoder.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormatKeepingSheet.h"
-#include "OutputBuffer.h"
+#include "cli/OutputBuffer.h"
+#include "sheet/model/FormatKeepingSheet.h"
 
 namespace korvellin::cli {
 

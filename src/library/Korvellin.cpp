@@ -4,10 +4,10 @@
 
 #include "korvellin.h"
 
-#include "EntryOptions.h"
-#include "NameSpace.h"
-#include "SeededEntry.h"
-#include "UniqueSequence.h"
+#include "generator/seeded/DistinctEntries.h"
+#include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/SeededEntry.h"
+#include "generator/seeded/UniqueSequence.h"
 
 #include <algorithm>
 #include <array>

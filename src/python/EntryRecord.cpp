@@ -1,4 +1,4 @@
-#include "EntryRecord.h"
+#include "python/EntryRecord.h"
 
 #include <string_view>
 

@@ -7,7 +7,7 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 // The generator's after it.
-#include "SeededEntry.h"
+#include "generator/seeded/SeededEntry.h"
 
 namespace korvellin::python {
 

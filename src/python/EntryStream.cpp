@@ -1,4 +1,4 @@
-#include "EntryStream.h"
+#include "python/EntryStream.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,9 +5,9 @@
 // repeats left out when unique. Nothing is made or kept up front but what a
 // unique sequence needs to remember.
 
-#include "EntryOptions.h"
-#include "SeededEntry.h"
-#include "UniqueSequence.h"
+#include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/SeededEntry.h"
+#include "generator/seeded/UniqueSequence.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,10 +2,10 @@
 // korvellin re-exports. Arguments are checked here, as the companion checks its
 // options, before anything is made; the entries are the companion's own.
 
-#include "EntryRecord.h"
-#include "EntryStream.h"
-#include "NameSpace.h"
-#include "RandomSource.h"
+#include "generator/compose/RandomSource.h"
+#include "generator/seeded/DistinctEntries.h"
+#include "python/EntryRecord.h"
+#include "python/EntryStream.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,8 +1,8 @@
-#include "ApplicationSetup.h"
-#include "CommandLine.h"
-#include "TForm1.h"
-#include "Translations.h"
-#include "WindowSystemCheck.h"
+#include "ui/start/ApplicationSetup.h"
+#include "ui/start/CommandLine.h"
+#include "ui/start/Translations.h"
+#include "ui/start/WindowSystemCheck.h"
+#include "ui/windows/TForm1.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "CompanionRun.h"
 
-#include "Companion.h"
+#include "cli/Companion.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -2,10 +2,10 @@
 // sequence, which other callers use without it: whatever the options, entry for
 // entry and field for field.
 
-#include "Companion.h"
 #include "CompanionRun.h"
-#include "SeededEntry.h"
-#include "UniqueSequence.h"
+#include "cli/Companion.h"
+#include "generator/seeded/SeededEntry.h"
+#include "generator/seeded/UniqueSequence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "Companion.h"
+#include "cli/Companion.h"
 
-#include "CompanionOptions.h"
 #include "CompanionRun.h"
-#include "EntrySeeds.h"
-#include "NameSpace.h"
-#include "PlainSheet.h"
-#include "RtfWriter.h"
-#include "SheetFaceNames.h"
+#include "cli/CompanionOptions.h"
+#include "generator/seeded/DistinctEntries.h"
+#include "generator/seeded/EntrySeeds.h"
+#include "sheet/model/PlainSheet.h"
+#include "sheet/model/RtfWriter.h"
+#include "sheet/model/SheetFaceNames.h"
 
 #include <gtest/gtest.h>
 

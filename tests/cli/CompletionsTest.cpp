@@ -3,7 +3,7 @@
 // or removed there fails here until every shell knows it, and no shell offers an
 // option or a value the parser would refuse.
 
-#include "OptionTable.h"
+#include "cli/OptionTable.h"
 
 #include <gtest/gtest.h>
 

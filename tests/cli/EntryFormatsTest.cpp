@@ -1,7 +1,7 @@
-#include "EntryFormats.h"
+#include "cli/EntryFormats.h"
 
-#include "NameComposer.h"
-#include "OutputBuffer.h"
+#include "cli/OutputBuffer.h"
+#include "generator/compose/NameComposer.h"
 
 #include <gtest/gtest.h>
 

@@ -114,7 +114,7 @@ class Readers(unittest.TestCase):
 def name_spaces():
     """The number of different everyday names of each --gender value, as the
     generator tests check them against the tables."""
-    with open(os.path.join(TESTS, "generator", "name-spaces.tsv"), newline="") as table:
+    with open(os.path.join(TESTS, "generator", "seeded", "name-spaces.tsv"), newline="") as table:
         rows = list(csv.DictReader(table, delimiter="\t"))
     return {row["gender"]: int(row["everyday_names"]) for row in rows}
 

@@ -2,7 +2,7 @@
 
 // Lets GoogleTest show a save or print error by its message.
 
-#include "SheetError.h"
+#include "sheet/qt/SheetError.h"
 
 #include <ostream>
 

@@ -3,8 +3,8 @@
 // Both kinds of sheet behind one shape, so that a typed test runs the same calls
 // on each and they cannot drift apart.
 
-#include "PlainSheet.h"
-#include "RichTextSheet.h"
+#include "sheet/model/PlainSheet.h"
+#include "sheet/qt/RichTextSheet.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -4,7 +4,7 @@
 // its controls and dialogs found by their object names as a user would find them
 // by sight.
 
-#include "TForm1.h"
+#include "ui/windows/TForm1.h"
 
 #include <QDialog>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NameSheet.h"
+#include "sheet/model/NameSheet.h"
 
 namespace korvellin {
 

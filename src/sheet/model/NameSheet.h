@@ -5,7 +5,7 @@
 // companion's stream all provide them, and must behave the same under the same
 // calls. Reading a sheet back is for the sheets that keep their text.
 
-#include "TTextAttributes.h"
+#include "sheet/model/TTextAttributes.h"
 
 #include <string_view>
 

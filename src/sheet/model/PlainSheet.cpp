@@ -1,4 +1,4 @@
-#include "PlainSheet.h"
+#include "sheet/model/PlainSheet.h"
 
 namespace korvellin {
 

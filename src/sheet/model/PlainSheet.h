@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormatKeepingSheet.h"
-#include "SheetContent.h"
+#include "sheet/model/FormatKeepingSheet.h"
+#include "sheet/model/SheetContent.h"
 
 namespace korvellin {
 

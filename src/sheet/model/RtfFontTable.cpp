@@ -1,6 +1,6 @@
-#include "RtfFontTable.h"
+#include "sheet/model/RtfFontTable.h"
 
-#include "RtfText.h"
+#include "sheet/model/RtfText.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SheetContent.h"
+#include "sheet/model/SheetContent.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "RtfText.h"
+#include "sheet/model/RtfText.h"
 
-#include "Utf8Decoder.h"
+#include "sheet/model/Utf8Decoder.h"
 
 #include <charconv>
 

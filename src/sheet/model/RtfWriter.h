@@ -8,8 +8,8 @@
 // never be taken for RTF markup. Time and memory are linear in the content; a
 // document written paragraph by paragraph needs constant memory.
 
-#include "RtfFontTable.h"
-#include "SheetContent.h"
+#include "sheet/model/RtfFontTable.h"
+#include "sheet/model/SheetContent.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "SheetContent.h"
+#include "sheet/model/SheetContent.h"
 
 namespace korvellin {
 

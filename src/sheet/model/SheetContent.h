@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TTextAttributes.h"
+#include "sheet/model/TTextAttributes.h"
 
 #include <string>
 #include <vector>

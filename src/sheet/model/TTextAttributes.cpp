@@ -1,6 +1,6 @@
-#include "TTextAttributes.h"
+#include "sheet/model/TTextAttributes.h"
 
-#include "SheetFaceNames.h"
+#include "sheet/model/SheetFaceNames.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Utf8Decoder.h"
+#include "sheet/model/Utf8Decoder.h"
 
 namespace korvellin {
 

@@ -1,4 +1,4 @@
-#include "AtomicFileSave.h"
+#include "sheet/qt/AtomicFileSave.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SheetError.h"
+#include "sheet/qt/SheetError.h"
 
 #include <QString>
 

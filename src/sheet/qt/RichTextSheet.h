@@ -5,8 +5,8 @@
 // Every run the program writes carries its face and size explicitly, so the
 // document says the same whatever default font an editor gives it.
 
-#include "NameSheet.h"
-#include "SheetContent.h"
+#include "sheet/model/NameSheet.h"
+#include "sheet/model/SheetContent.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -1,6 +1,6 @@
-#include "SheetFaces.h"
+#include "sheet/qt/SheetFaces.h"
 
-#include "SheetFaceNames.h"
+#include "sheet/model/SheetFaceNames.h"
 
 #include <QFont>
 #include <QFontDatabase>

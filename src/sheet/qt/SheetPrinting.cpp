@@ -1,6 +1,6 @@
-#include "SheetPrinting.h"
+#include "sheet/qt/SheetPrinting.h"
 
-#include "AtomicFileSave.h"
+#include "sheet/qt/AtomicFileSave.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // Printing the sheet: the window runs the print dialog on its printer, then hands
 // the printer and the sheet's document here.
 
-#include "SheetError.h"
-#include "TextLayoutLimit.h"
+#include "sheet/qt/SheetError.h"
+#include "sheet/qt/TextLayoutLimit.h"
 
 #include <QtGlobal>
 

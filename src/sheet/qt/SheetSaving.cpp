@@ -1,7 +1,7 @@
-#include "SheetSaving.h"
+#include "sheet/qt/SheetSaving.h"
 
-#include "AtomicFileSave.h"
-#include "RtfWriter.h"
+#include "sheet/model/RtfWriter.h"
+#include "sheet/qt/AtomicFileSave.h"
 
 #include <QIODevice>
 

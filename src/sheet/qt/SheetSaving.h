@@ -3,8 +3,8 @@
 // Saving the sheet as an RTF file: the window picks the path (see withRtfExtension
 // for the name) and shows the error, if any.
 
-#include "SheetContent.h"
-#include "SheetError.h"
+#include "sheet/model/SheetContent.h"
+#include "sheet/qt/SheetError.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "UndoStep.h"
+#include "sheet/qt/UndoStep.h"
 
 #include <QTextDocument>
 #include <QTextDocumentFragment>

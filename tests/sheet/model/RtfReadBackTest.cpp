@@ -13,11 +13,11 @@
 // does: it converts them to flat OpenDocument, whose paragraphs libreoffice/
 // paragraphs.py lists with each run's face and size resolved through the styles.
 
-#include "GenerationRun.h"
-#include "PlainSheet.h"
-#include "RtfWriter.h"
 #include "RunCommand.h"
 #include "TempFolder.h"
+#include "sheet/model/PlainSheet.h"
+#include "sheet/model/RtfWriter.h"
+#include "sheet/run/GenerationRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RtfWriter.h"
+#include "sheet/model/RtfWriter.h"
 
-#include "RtfText.h"
+#include "sheet/model/RtfText.h"
 
 #include <gtest/gtest.h>
 

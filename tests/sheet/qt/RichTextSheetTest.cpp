@@ -1,4 +1,4 @@
-#include "RichTextSheet.h"
+#include "sheet/qt/RichTextSheet.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

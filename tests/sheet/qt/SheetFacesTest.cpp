@@ -1,6 +1,6 @@
-#include "SheetFaces.h"
+#include "sheet/qt/SheetFaces.h"
 
-#include "RichTextSheet.h"
+#include "sheet/qt/RichTextSheet.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -2,14 +2,14 @@
 // pages and the job title, pdftotext for the text and where each word lies,
 // pdffonts for the embedded faces.
 
-#include "SheetPrinting.h"
+#include "sheet/qt/SheetPrinting.h"
 
 #include "FullFileSystem.h"
-#include "RichTextSheet.h"
 #include "RunCommand.h"
 #include "SheetErrorPrinter.h"
-#include "SheetFaces.h"
 #include "TempFolder.h"
+#include "sheet/qt/RichTextSheet.h"
+#include "sheet/qt/SheetFaces.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>

@@ -1,11 +1,11 @@
-#include "SheetSaving.h"
+#include "sheet/qt/SheetSaving.h"
 
-#include "AtomicFileSave.h"
 #include "FolderSnapshot.h"
 #include "FullFileSystem.h"
-#include "RtfWriter.h"
 #include "SheetErrorPrinter.h"
 #include "TempFolder.h"
+#include "sheet/model/RtfWriter.h"
+#include "sheet/qt/AtomicFileSave.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "UndoStep.h"
+#include "sheet/qt/UndoStep.h"
 
-#include "RichTextSheet.h"
+#include "sheet/qt/RichTextSheet.h"
 
 #include <QTextBlockFormat>
 #include <QTextCursor>

@@ -1,0 +1,92 @@
+#pragma once
+
+// Builds name entries from the vocabulary tables. Each operation makes exactly one
+// kind of draw and appends the chosen text to one field of the entry; the order
+// of the calls, and so of the draws, is what makes a seed reproduce a name.
+// It knows nothing of sheets or windows: callers decide what to do with an entry.
+
+#include "generator/compose/RandomSource.h"
+#include "generator/compose/TGenerationOptions.h"
+#include "generator/compose/TNameEntry.h"
+#include "generator/compose/Tables.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace korvellin {
+
+template <IndexSource Random> class NameComposer {
+public:
+    explicit NameComposer(Random& random)
+        : random_(random)
+    {
+    }
+
+    void getFirstName(TNameEntry& entry) { entry.FirstName.append(draw(tables::GivenNameStems)); }
+    void getFirstNameMale(TNameEntry& entry) { entry.FirstName.append(draw(tables::MaleEndings)); }
+    void getFirstNameFemale(TNameEntry& entry)
+    {
+        entry.FirstName.append(draw(tables::FemaleEndings));
+    }
+    void getLastName1(TNameEntry& entry) { entry.LastName.append(draw(tables::FamilyFirstHalves)); }
+    void getLastName2(TNameEntry& entry, TGender gender)
+    {
+        entry.LastName.append(draw(gender == TGender::Male ? tables::MaleFamilySecondHalves
+                                                           : tables::FemaleFamilySecondHalves));
+    }
+    void getSecretName1(TNameEntry& entry)
+    {
+        entry.SecretName.append(draw(tables::SecretSyllables1));
+    }
+    void getSecretName2(TNameEntry& entry)
+    {
+        entry.SecretName.append(draw(tables::SecretSyllables2));
+    }
+    void getSecretName3(TNameEntry& entry)
+    {
+        entry.SecretName.append(draw(tables::SecretSyllables3));
+    }
+
+    // One of the six patterns, then one draw from each of its tables.
+    void getSecretName(TNameEntry& entry)
+    {
+        const auto& pattern =
+            tables::SecretNamePatterns[drawIndex(tables::SecretNamePatterns.size())];
+        for (const tables::SyllableTable* syllables : pattern)
+            if (syllables != nullptr)
+                entry.SecretName.append(draw(*syllables));
+    }
+
+    // A whole entry as a generation run makes it, starting from an empty one:
+    // given name, then family name, four draws always in this order, then the
+    // secret name.
+    void composeEntry(TNameEntry& entry, const TGenerationOptions& options)
+    {
+        entry.clear();
+        getFirstName(entry);
+        if (options.Gender == TGender::Male)
+            getFirstNameMale(entry);
+        else
+            getFirstNameFemale(entry);
+        getLastName1(entry);
+        getLastName2(entry, options.Gender);
+        if (options.SecretNames)
+            getSecretName(entry);
+    }
+
+private:
+    std::uint32_t drawIndex(std::size_t n)
+    {
+        return random_.RandomIndex(static_cast<std::uint32_t>(n));
+    }
+
+    template <std::size_t N> const tables::Word& draw(const std::array<tables::Word, N>& table)
+    {
+        return table[drawIndex(N)];
+    }
+
+    Random& random_;
+};
+
+} // namespace korvellin

@@ -1,0 +1,27 @@
+#pragma once
+
+// Entry i of seed s: the one place that makes it, for the companion and for
+// every caller that wants names without it. Each entry draws from a source of
+// its own (EntrySeeds), so any entry can be made directly, in any order, from
+// any thread, without state and without allocating.
+
+#include "generator/compose/TGenerationOptions.h"
+#include "generator/compose/TNameEntry.h"
+#include "generator/seeded/EntryOptions.h"
+
+#include <cstdint>
+
+namespace korvellin {
+
+struct SeededEntry {
+    TNameEntry names;
+    TGender gender = TGender::Male; // the one chosen, or with GenderChoice::Any the one drawn
+};
+
+// With GenderChoice::Any the gender is the entry's first draw. With clean, an
+// entry whose everyday or secret name holds an offensive word is drawn again,
+// the whole of it, gender too, by the next draws of its own source, until one
+// is clean: entry i is still entry i whatever the batch around it.
+SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);
+
+} // namespace korvellin

@@ -1,0 +1,41 @@
+#pragma once
+
+// The seeded sequence from one index on with its repeats left out: what a batch
+// that promises never to repeat an entry gives. It keeps every entry it has
+// given (see UniqueEntries for the memory that takes), and ends once it has
+// given every different entry the options can make, so no call waits for an
+// entry that cannot come.
+
+#include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/SeededEntry.h"
+#include "generator/seeded/UniqueEntries.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace korvellin {
+
+class UniqueSequence {
+public:
+    // expected: about how many entries the caller will take, to size the memory
+    // at the start; any number of them may be taken.
+    UniqueSequence(std::uint64_t seed, std::uint64_t first, const EntryOptions& options,
+                   std::size_t expected = 0);
+
+    // The next entry that repeats none given before, or none once every
+    // different entry has been given.
+    std::optional<SeededEntry> next();
+
+    // How many different entries are still to come.
+    std::uint64_t remaining() const { return remaining_; }
+
+private:
+    std::uint64_t seed_;
+    std::uint64_t index_;
+    EntryOptions options_;
+    std::uint64_t remaining_;
+    UniqueEntries seen_;
+};
+
+} // namespace korvellin

@@ -1,0 +1,95 @@
+#include "ui/output/PrintSystem.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstring>
+#include <cups/cups.h>
+#include <memory>
+#include <sys/socket.h>
+
+namespace korvellin::ui {
+
+namespace {
+
+QString printingFailed()
+{
+    return QCoreApplication::translate("korvellin::SheetError", "Printing failed");
+}
+
+struct ConnectionClose {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using Connection = std::unique_ptr<http_t, ConnectionClose>;
+
+struct RequestFree {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Answer = std::unique_ptr<ipp_t, RequestFree>;
+
+struct DestinationFree {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+
+// A connection to the print server that libcups would use, whose requests give
+// up after the bound; null when no server takes the connection in that time.
+Connection connectWithin(std::chrono::milliseconds bound)
+{
+    const int msec = static_cast<int>(bound.count());
+    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                 msec, nullptr));
+    // Without a callback, a request that waits longer than this fails.
+    if (http)
+        httpSetTimeout(http.get(), static_cast<double>(msec) / 1000, nullptr, nullptr);
+    return http;
+}
+
+QString lastReason()
+{
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+} // namespace
+
+std::optional<SheetError> printSystemSilence(std::chrono::milliseconds bound)
+{
+    const Connection http = connectWithin(bound);
+    if (!http)
+        return std::nullopt;
+    // Any answer will do, even one that says there is no default printer.
+    const Answer answer(cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+    if (answer)
+        return std::nullopt;
+    return SheetError{
+        QCoreApplication::translate("korvellin::SheetError", "The print system does not answer"),
+        {}};
+}
+
+std::optional<SheetError> queueRefusal(const QString& queue, std::chrono::milliseconds bound)
+{
+    const Connection http = connectWithin(bound);
+    if (!http)
+        return SheetError{printingFailed(), QString::fromLocal8Bit(std::strerror(errno))};
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
+    const std::unique_ptr<cups_dest_t, DestinationFree> dest(cupsGetNamedDest(
+        http.get(), name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+    if (!dest)
+        return SheetError{printingFailed(), lastReason()};
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    if (accepting && qstrcmp(accepting, "false") == 0)
+        return SheetError{
+            printingFailed(),
+            QCoreApplication::translate("korvellin::SheetError", "The printer takes no jobs now")};
+    return std::nullopt;
+}
+
+std::optional<SheetError> jobRefusal()
+{
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return std::nullopt;
+    return SheetError{printingFailed(), lastReason()};
+}
+
+} // namespace korvellin::ui

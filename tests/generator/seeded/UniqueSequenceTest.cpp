@@ -1,0 +1,95 @@
+#include "generator/seeded/UniqueSequence.h"
+
+#include "generator/seeded/DistinctEntries.h"
+#include "generator/seeded/SeededEntry.h"
+#include "generator/seeded/UniqueEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace korvellin {
+namespace {
+
+std::string everydayOf(const SeededEntry& entry)
+{
+    return std::string(entry.names.everydayName()) + '\t' + std::string(entry.names.SecretName);
+}
+
+struct UniqueCase {
+    const char* name;
+    std::uint64_t first;
+    EntryOptions options;
+};
+
+void PrintTo(const UniqueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UniqueSequences : public testing::TestWithParam<UniqueCase> {};
+
+// The seeded sequence from the first index on, with every entry left out whose
+// texts an earlier one had.
+TEST_P(UniqueSequences, AreTheSeededSequenceWithoutItsRepeats)
+{
+    const UniqueCase& c = GetParam();
+    UniqueSequence sequence(11, c.first, c.options);
+    std::set<std::string> seen;
+    std::size_t repeats = 0;
+    for (std::uint64_t i = c.first; seen.size() < 5000; ++i) {
+        const SeededEntry expected = seededEntry(11, i, c.options);
+        if (!seen.insert(everydayOf(expected)).second) {
+            ++repeats;
+            continue;
+        }
+        const auto entry = sequence.next();
+        ASSERT_TRUE(entry);
+        ASSERT_EQ(everydayOf(*entry), everydayOf(expected)) << "entry " << i;
+        ASSERT_EQ(entry->gender, expected.gender) << "entry " << i;
+    }
+    EXPECT_EQ(sequence.remaining(), distinctEntries(c.options) - 5000);
+    if (!c.options.secretNames) {
+        EXPECT_GT(repeats, 0u) << "the sample should hold repeats";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, UniqueSequences,
+    testing::Values(UniqueCase{"Male", 0, {}},
+                    UniqueCase{
+                        "AnyCleanFromALaterEntry", 123'456, {GenderChoice::Any, false, true}},
+                    UniqueCase{"FemaleCleanSecret", 9, {GenderChoice::Female, true, true}}),
+    [](const testing::TestParamInfo<UniqueCase>& row) { return row.param.name; });
+
+// Every different entry once, then no more: a caller that asks for one more
+// than the name space is told so rather than left waiting.
+TEST(UniqueSequence, EndsAfterEveryDifferentEntry)
+{
+    const EntryOptions options{GenderChoice::Female, false, true};
+    UniqueSequence sequence(3, 0, options);
+    std::set<std::string> names;
+    while (const auto entry = sequence.next())
+        names.insert(std::string(entry->names.everydayName()));
+    EXPECT_EQ(names.size(), distinctEntries(options));
+    EXPECT_EQ(sequence.remaining(), 0u);
+    EXPECT_FALSE(sequence.next());
+}
+
+// Names the tables cannot make are kept by their texts, like pairs with
+// secret names, and never looked up among the tables' numbers.
+TEST(UniqueEntries, KeepNamesOutsideTheTablesByTheirTexts)
+{
+    UniqueEntries seen(false, 0);
+    EXPECT_TRUE(seen.isNew("Zed ", "Quux", {}));
+    EXPECT_FALSE(seen.isNew("Zed ", "Quux", {}));
+    // Just before a family name of the tables, where a search for it stops.
+    EXPECT_TRUE(seen.isNew("Thrain ", "Ironfis", {}));
+    EXPECT_TRUE(seen.isNew("Thrain ", "Ironfist", {}));
+    EXPECT_FALSE(seen.isNew("Thrain ", "Ironfist", {}));
+}
+
+} // namespace
+} // namespace korvellin

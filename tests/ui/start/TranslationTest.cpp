@@ -1,0 +1,325 @@
+#include "DialogCommands.h"
+#include "ModalAnswer.h"
+#include "WholeTexts.h"
+#include "WindowDriver.h"
+#include "ui/start/ApplicationSetup.h"
+#include "ui/start/Translations.h"
+#include "ui/windows/TfrmAbout.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Texts = QMap<QString, QString>;
+
+// The main window, and the commands that open the program's own dialogs.
+QList<const char*> places()
+{
+    QList<const char*> places = {"main"};
+    for (const DialogCommand& entry : DialogCommands) {
+        if (entry.designed)
+            places << entry.command;
+    }
+    return places;
+}
+
+// Names, not texts: they read the same in every language.
+const QStringList Untranslated = {
+    "Form1.windowTitle",
+    "frmAbout/Label1.text",
+    "frmAbout/Label2.text",
+    "frmAbout/Label4.text",             // the author, when the build names one
+    "frmAbout/Label5.text",             // the contact address
+    "frmConfirm/Image1.accessibleName", // the program's icon, named after the program
+};
+
+void addText(Texts& texts, const QObject& owner, const QObject& object, const char* what,
+             const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString where =
+        &owner == &object ? object.objectName() : owner.objectName() + '/' + object.objectName();
+    texts.insert(where + '.' + what, text);
+}
+
+// Every text the user can read in the window or dialog and in what it holds.
+Texts textsOf(const QWidget& window)
+{
+    Texts texts;
+    addText(texts, window, window, "windowTitle", window.windowTitle());
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window)
+            continue; // the dialogs are read as their commands show them
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            addText(texts, window, *label, "text", label->text());
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            addText(texts, window, *button, "text", button->text());
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            addText(texts, window, *group, "title", group->title());
+        addText(texts, window, *widget, "toolTip", widget->toolTip());
+        addText(texts, window, *widget, "accessibleName", widget->accessibleName());
+    }
+    for (const QMenu* menu : window.findChildren<QMenu*>())
+        addText(texts, window, *menu, "title", menu->title());
+    for (const QAction* action : window.findChildren<QAction*>()) {
+        if (action->isSeparator() || action->menu())
+            continue; // a menu's own action repeats its title
+        addText(texts, window, *action, "text", action->text());
+        addText(texts, window, *action, "toolTip", action->toolTip());
+    }
+    return texts;
+}
+
+// The texts at one place as the user sees them there, each checked to be shown whole.
+Texts textsShownAt(const char* place)
+{
+    WindowDriver driver;
+    if (qstrcmp(place, "main") == 0)
+        return textsOf(driver.window());
+    Texts texts;
+    lookInsideDialogOf(driver, place, [&](QDialog& shown) {
+        texts = textsOf(shown);
+        for (const QWidget* control : shown.findChildren<QWidget*>())
+            QVERIFY2(clippedText(*control).isEmpty(),
+                     qPrintable(control->objectName() + ": cut off"));
+    });
+    return texts;
+}
+
+// As LANGUAGE lists them.
+void useLanguages(const QByteArray& languages)
+{
+    korvellin::ui::installTranslations(QString::fromLatin1(languages).split(':'));
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What the program shows before any catalog is installed: the texts as written.
+    void initTestCase()
+    {
+        korvellin::ui::setUpApplication();
+        for (const char* place : places())
+            english_.insert(place, textsShownAt(place));
+    }
+
+    void cleanup() { useLanguages("C"); }
+
+    void firstMenuFollowsTheUsersLanguages_data()
+    {
+        QTest::addColumn<QByteArray>("languages");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("German") << QByteArray("de") << "Datei";
+        QTest::newRow("French") << QByteArray("fr") << "Fichier";
+        QTest::newRow("Spanish") << QByteArray("es") << "Archivo";
+        QTest::newRow("Polish") << QByteArray("pl") << "Plik";
+        QTest::newRow("a region of German") << QByteArray("de_AT") << "Datei";
+        QTest::newRow("first choice without a catalog") << QByteArray("ru:pl") << "Plik";
+        QTest::newRow("unknown language first") << QByteArray("xx:fr") << "Fichier";
+        QTest::newRow("English before German") << QByteArray("en_GB:de") << "Fille";
+        QTest::newRow("English") << QByteArray("en") << "Fille";
+        QTest::newRow("C") << QByteArray("C") << "Fille";
+    }
+
+    void firstMenuFollowsTheUsersLanguages()
+    {
+        QFETCH(QByteArray, languages);
+        QFETCH(QString, title);
+        useLanguages(languages);
+        WindowDriver driver;
+        const auto* menu = driver.find<QMenu>("Fille1");
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), title);
+    }
+
+    // Catches a text left out of tr(), which no catalog can then reach, and a
+    // translation too long for its place.
+    void everyTextIsTranslatedAndShownWhole_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QStringList>("sameAsEnglish");
+        QTest::newRow("German") << QByteArray("de") << QStringList{"OK"};
+        QTest::newRow("French") << QByteArray("fr")
+                                << QStringList{"OK", "  Options   ", "Configuration"};
+        QTest::newRow("Spanish") << QByteArray("es") << QStringList{};
+        QTest::newRow("Polish") << QByteArray("pl") << QStringList{"OK"};
+    }
+
+    void everyTextIsTranslatedAndShownWhole()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QStringList, sameAsEnglish);
+        useLanguages(language);
+        for (const char* place : places()) {
+            const Texts english = english_.value(place);
+            const Texts translated = textsShownAt(place);
+            QCOMPARE(translated.keys(), english.keys());
+            for (auto text = translated.begin(); text != translated.end(); ++text) {
+                const bool kept = text.value() == english.value(text.key());
+                const bool mayKeep =
+                    Untranslated.contains(text.key()) || sameAsEnglish.contains(text.value());
+                QVERIFY2(!kept || mayKeep, qPrintable(text.key() + " is still English"));
+            }
+        }
+    }
+
+    void englishStaysAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("languages");
+        QTest::newRow("English") << QByteArray("en");
+        QTest::newRow("C") << QByteArray("C");
+        QTest::newRow("British English before German") << QByteArray("en_GB:de");
+    }
+
+    void englishStaysAsWritten()
+    {
+        QFETCH(QByteArray, languages);
+        useLanguages(languages);
+        for (const char* place : places())
+            QCOMPARE(textsShownAt(place), english_.value(place));
+    }
+
+    // Qt's own catalog is chosen on its own: Russian has one for Qt's dialogs
+    // though not for the program's texts.
+    void qtDialogsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QStringList>("yesNoCancel");
+        QTest::newRow("German") << QByteArray("de") << QStringList{"&Ja", "&Nein", "Abbrechen"};
+        QTest::newRow("French") << QByteArray("fr") << QStringList{"&Oui", "&Non", "Annuler"};
+        QTest::newRow("Spanish") << QByteArray("es") << QStringList{"&Sí", "&No", "Cancelar"};
+        QTest::newRow("Polish") << QByteArray("pl") << QStringList{"&Tak", "&Nie", "Anuluj"};
+        QTest::newRow("Russian") << QByteArray("ru") << QStringList{"&Да", "&Нет", "Отмена"};
+        QTest::newRow("English") << QByteArray("en") << QStringList{"&Yes", "&No", "Cancel"};
+    }
+
+    void qtDialogsFollowTheLanguage()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QStringList, yesNoCancel);
+        useLanguages(language);
+        QMessageBox question(QMessageBox::Question, "Korvellin", "?",
+                             QMessageBox::Yes | QMessageBox::No);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        const QStringList shown = {question.button(QMessageBox::Yes)->text(),
+                                   question.button(QMessageBox::No)->text(),
+                                   buttons.button(QDialogButtonBox::Cancel)->text()};
+        QCOMPARE(shown, yesNoCancel);
+    }
+
+    // The save dialog says "save" as the menu entry that opens it does. Where the
+    // program has no catalog, Qt's own words stay: Qt's catalog has them in Russian,
+    // and in English they are Qt's texts as written.
+    void saveDialogSavesInTheMenusWords_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("German") << QByteArray("de") << true;
+        QTest::newRow("French") << QByteArray("fr") << true;
+        QTest::newRow("Spanish") << QByteArray("es") << true;
+        QTest::newRow("Polish") << QByteArray("pl") << true;
+        QTest::newRow("Russian") << QByteArray("ru") << false;
+        QTest::newRow("English") << QByteArray("en") << false;
+    }
+
+    void saveDialogSavesInTheMenusWords()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(bool, ours);
+        useLanguages(language);
+        WindowDriver driver;
+        QString title;
+        QString accept;
+        ModalAnswer read(answerTo<QFileDialog>([&](QFileDialog& dialog) {
+            title = dialog.windowTitle();
+            accept = dialog.labelText(QFileDialog::Accept);
+        }));
+        driver.trigger("Savenames1");
+        QVERIFY(read.dialogWasShown());
+        if (ours) {
+            const QString save = QString(accept).remove('&');
+            const QString entry = driver.find<QAction>("Savenames1")->text();
+            QVERIFY2(entry.contains(save, Qt::CaseInsensitive), qPrintable(save + " / " + entry));
+            QVERIFY2(title.contains(save, Qt::CaseInsensitive), qPrintable(save + " / " + title));
+        } else {
+            QFileDialog qts;
+            qts.setAcceptMode(QFileDialog::AcceptSave);
+            QCOMPARE(title, qts.windowTitle());
+            QCOMPARE(accept, qts.labelText(QFileDialog::Accept));
+        }
+    }
+
+    // The build's default author names no one, so it is said in the user's
+    // language; an author the build names is a name, and stays as given.
+    void authorIsTranslatedOnlyByDefault_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<bool>("translated");
+        const QString byDefault = QStringLiteral(KORVELLIN_DEFAULT_AUTHOR);
+        QTest::newRow("default in German") << QByteArray("de") << byDefault << true;
+        QTest::newRow("default in French") << QByteArray("fr") << byDefault << true;
+        QTest::newRow("default in Spanish") << QByteArray("es") << byDefault << true;
+        QTest::newRow("default in Polish") << QByteArray("pl") << byDefault << true;
+        QTest::newRow("default in English") << QByteArray("en") << byDefault << false;
+        QTest::newRow("named in Polish")
+            << QByteArray("pl") << QStringLiteral("Jan Kowalski") << false;
+        QTest::newRow("default's words in other letters")
+            << QByteArray("de") << byDefault.toUpper() << false;
+    }
+
+    void authorIsTranslatedOnlyByDefault()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, configured);
+        QFETCH(bool, translated);
+        useLanguages(language);
+        const QString shown = korvellin::ui::TfrmAbout::authorShown(configured);
+        if (translated)
+            QVERIFY2(!shown.isEmpty() && shown != configured, qPrintable(shown));
+        else
+            QCOMPARE(shown, configured);
+    }
+
+    // Whichever author the build names, the About dialog shows them as said above.
+    void aboutDialogShowsTheBuildsAuthor_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("Polish") << QByteArray("pl");
+        QTest::newRow("German") << QByteArray("de");
+        QTest::newRow("English") << QByteArray("en");
+    }
+
+    void aboutDialogShowsTheBuildsAuthor()
+    {
+        QFETCH(QByteArray, language);
+        useLanguages(language);
+        WindowDriver driver;
+        const auto* label = driver.dialog("frmAbout").findChild<QLabel*>("Label4");
+        QVERIFY(label);
+        const QString author =
+            korvellin::ui::TfrmAbout::authorShown(QStringLiteral(KORVELLIN_AUTHOR));
+        QVERIFY2(label->text().startsWith(author + ','), qPrintable(label->text()));
+    }
+
+private:
+    QMap<QString, Texts> english_;
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"
