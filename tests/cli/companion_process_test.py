@@ -20,8 +20,9 @@ NAMES = None
 KEYS = {"given_name", "family_name", "full_name", "gender", "secret_name"}
 TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 # However large, a run here ends within this; a fault that made it endless fails
-# the test at once.
-TIMEOUT = 60
+# the test at once. Sanitized builds run many times slower, more so on a loaded
+# machine.
+TIMEOUT = 300 if os.environ.get("KORVELLIN_SANITIZED") else 60
 
 
 def limited(command, input=None, timeout=TIMEOUT, check=False, cwd=None):
