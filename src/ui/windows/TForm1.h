@@ -2,6 +2,21 @@
 
 // The main window: the name sheet under a menu and a tool bar, and every command
 // of the program. It creates the three dialogs and keeps them for the process.
+//
+//   Generatenames1   action     fills the sheet with a run of five entries
+//   Configure1       action     opens frmConfigure, the generation options
+//   Clearnames1      action     empties the sheet, after frmConfirm
+//   Savenames1       action     saves the sheet as RTF through SaveDialog1
+//   Printnames1      action     prints, as SpeedButton4 does
+//   Exit1            action     ends the program, after frmConfirm
+//   About1           action     opens frmAbout
+//   Fille1, Help1    menus      the actions above, N1-N3 their separators
+//   ToolBar1         tool bar   SpeedButton1-3 and 5-6 run Generatenames1,
+//                               Configure1, Clearnames1, Savenames1 and Exit1;
+//                               SpeedButton4 prints through PrinterSetupDialog1;
+//                               HeaderControl1 is the gap before SpeedButton6
+//   Panel1           frame      holds RichEdit1
+//   RichEdit1        text edit  the name sheet, edited by hand as well
 
 #include "sheet/qt/RichTextSheet.h"
 #include "ui/commands/CommandRunner.h"

@@ -2,6 +2,16 @@
 
 // The About dialog: the program's title in runes and in letters, its author, and
 // a short text on the secret names of dwarves.
+//
+//   Image1           picture    a portrait of a dwarf
+//   Bevel1           frame      around Label1-6
+//   Label1, Label2   labels     the title in Dethek runes, then in letters
+//   Label3, Label4   labels     "by", then the author and the version
+//   Label5, Label6   labels     the contact address and the first web site,
+//                               hidden when the build sets none
+//   Bevel3           frame      around Label9 and Label10
+//   Label9, Label10  labels     what the secret names are, and why they are here
+//   BitBtn1          button     OK, closes the dialog
 
 #include "ui/windows/DesignedDialog.h"
 

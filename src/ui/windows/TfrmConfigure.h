@@ -3,6 +3,14 @@
 // The configuration dialog. Its controls are the generation options: nothing
 // copies them elsewhere, a generation run reads them through options() when it
 // starts, and they keep their state for the whole process.
+//
+//   GroupBox1                  group box     the options
+//   RadioButton1, RadioButton2 radio buttons male or female names
+//   CheckBox1                  check box     secret names too
+//   CheckBox2                  check box     the secret names in Dethek as well;
+//                                            enabled only with CheckBox1
+//   Label1                     label         where the Dethek face comes from
+//   BitBtn1                    button        OK, closes the dialog
 
 #include "generator/compose/TGenerationOptions.h"
 #include "ui/windows/DesignedDialog.h"

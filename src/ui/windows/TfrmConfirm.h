@@ -4,6 +4,13 @@
 // Each command gives its own message every time it asks. Screen readers are told
 // of it as an alert whose description is the question, so that they read it out
 // as soon as the dialog opens.
+//
+//   Bevel1           frame      around the pictures and the labels
+//   Image2, Image1   pictures   a warning sign, and the program's own picture
+//   Label1           label      that the action needs confirming
+//   Label2           label      the command's own question
+//   Label3           label      that unsaved names will be lost
+//   BitBtn1, BitBtn2 buttons    OK goes ahead, Cancel keeps everything as it is
 
 #include "ui/windows/DesignedDialog.h"
 
