@@ -4,6 +4,8 @@
 #include "generator/seeded/OffensiveWords.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace korvellin {
@@ -53,12 +55,11 @@ std::uint64_t distinctEverydayNames(std::span<const TGender> genders, bool clean
 
 std::uint64_t distinctEntries(const EntryOptions& options)
 {
-    std::vector<TGender> genders;
-    if (options.gender != GenderChoice::Female)
-        genders.push_back(TGender::Male);
-    if (options.gender != GenderChoice::Male)
-        genders.push_back(TGender::Female);
-    const std::uint64_t everyday = distinctEverydayNames(genders, options.clean);
+    static constexpr std::array Either{TGender::Male, TGender::Female};
+    const std::optional<TGender> fixed = fixedGender(options.gender);
+    const std::array one{fixed.value_or(TGender::Male)};
+    const std::uint64_t everyday = distinctEverydayNames(
+        fixed ? std::span<const TGender>(one) : std::span<const TGender>(Either), options.clean);
     if (!options.secretNames)
         return everyday;
     return everyday * (options.clean ? DistinctCleanSecretNames : DistinctSecretNames);

@@ -15,22 +15,26 @@ bool holdsOffensiveWord(const TNameEntry& names)
 
 } // namespace
 
-SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options)
+void seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options,
+                 SeededEntry& entry)
 {
     RandomSource random = EntrySeeds(seed).source(index);
     NameComposer composer(random);
-    TGenerationOptions generation;
-    generation.SecretNames = options.secretNames;
-    if (options.gender == GenderChoice::Female)
-        generation.Gender = TGender::Female;
-    SeededEntry entry;
+    const std::optional<TGender> fixed = fixedGender(options.gender);
+    TGenerationOptions generation = options.generation(fixed.value_or(TGender::Male));
     // Ends: about one drawn entry in 600 holds a listed word.
     do {
-        if (options.gender == GenderChoice::Any)
+        if (!fixed)
             generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
         composer.composeEntry(entry.names, generation);
     } while (options.clean && holdsOffensiveWord(entry.names));
     entry.gender = generation.Gender;
+}
+
+SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options)
+{
+    SeededEntry entry;
+    seededEntry(seed, index, options, entry);
     return entry;
 }
 

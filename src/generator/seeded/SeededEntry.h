@@ -24,4 +24,9 @@ struct SeededEntry {
 // is clean: entry i is still entry i whatever the batch around it.
 SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);
 
+// The same, made in an entry the caller holds, whatever it held before: a
+// caller that hands entries on in place copies none of them.
+void seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options,
+                 SeededEntry& entry);
+
 } // namespace korvellin

@@ -1,0 +1,88 @@
+#pragma once
+
+// The one driver of a seeded batch, for every face: what to make (a request),
+// whether a unique batch can be had at all, and its entries one after another.
+// The companion, the C library and the Python module read their own arguments
+// into a request and write out what the sequence gives; the refusal and its
+// words live here.
+
+#include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/SeededEntry.h"
+#include "generator/seeded/UniqueSequence.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace korvellin {
+
+struct EntryRequest {
+    std::uint64_t seed = 0;
+    std::uint64_t first = 0; // the index of the first entry; later ones run on, past the last to 0
+    std::uint64_t count = 0;
+    EntryOptions options;
+    bool unique = false; // leave out every entry that repeats an earlier one
+};
+
+// A unique request for more different entries than its options make: refused
+// before anything is made, rather than a sequence that ends early.
+struct UniqueCountRefusal {
+    std::uint64_t count;
+    std::uint64_t distinct; // distinctEntries of the options
+
+    // The words every face says it in, after its own name for the choice
+    // ("option '--unique'", "unique=True").
+    std::string message(std::string_view unique) const;
+};
+
+class EntrySequence {
+public:
+    // The sequence, or why a unique one cannot be had. Only a unique request
+    // counts the name space (about a millisecond) or allocates.
+    static std::variant<EntrySequence, UniqueCountRefusal> make(const EntryRequest& request);
+
+    // The next entry, or null once count entries have been given. It is held
+    // here until the next call: made in place, since copying an entry just
+    // written, or an empty one, costs about as much as making it.
+    const SeededEntry* next()
+    {
+        if (remaining_ == 0)
+            return nullptr;
+        if (unique_) {
+            // The count was checked against the name space, so one comes.
+            std::optional<SeededEntry> made = unique_->next();
+            if (!made)
+                return nullptr;
+            entry_ = *made;
+        } else {
+            seededEntry(seed_, index_++, options_, entry_);
+        }
+        // Counted only once made: keeping a unique one may run out of memory.
+        --remaining_;
+        return &entry_;
+    }
+
+    // How many of the count are still to come.
+    std::uint64_t remaining() const { return remaining_; }
+
+    std::uint64_t seed() const { return seed_; }
+    const EntryOptions& options() const { return options_; }
+
+    // How many entries a unique sequence keeps room for at the start; the rest
+    // grows as they come, so a huge count costs nothing up front.
+    static constexpr std::uint64_t UniqueEntriesSizedAtStart = 1 << 16;
+
+private:
+    explicit EntrySequence(const EntryRequest& request);
+
+    std::uint64_t seed_;
+    std::uint64_t index_;
+    std::uint64_t remaining_;
+    EntryOptions options_;
+    std::optional<UniqueSequence> unique_;
+    SeededEntry entry_;
+};
+
+} // namespace korvellin
