@@ -6,16 +6,14 @@
 #include "cli/OutputBuffer.h"
 #include "cli/RtfStreamingSheet.h"
 #include "cli/StreamingSheet.h"
-#include "generator/seeded/DistinctEntries.h"
-#include "generator/seeded/SeededEntry.h"
-#include "generator/seeded/UniqueSequence.h"
+#include "generator/seeded/EntrySequence.h"
 #include "sheet/model/PlainSheet.h"
 #include "sheet/model/RtfWriter.h"
 #include "sheet/run/GenerationRun.h"
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <variant>
 
 namespace korvellin::cli {
 
@@ -27,32 +25,17 @@ constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2;
 
-// Makes entry after entry of the seeded sequence, from options.first on, and
-// hands each to writeEntry as soon as it is made, until the count is reached or
-// the output fails. With --unique the sequence is the same; its repeats are
-// left out.
+// Hands each entry of the sequence to writeEntry as soon as it is made, until
+// the sequence ends or the output fails.
 template <class WriteEntry>
-void writeEntries(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out,
+void writeEntries(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out,
                   WriteEntry writeEntry)
 {
-    const EntryOptions& chosen = options.entries;
-    std::optional<UniqueSequence> unique;
-    if (options.unique)
-        unique.emplace(seed, options.first, chosen,
-                       static_cast<std::size_t>(std::min<std::uint64_t>(options.count, 1 << 16)));
-    const auto write = [&](const SeededEntry& entry) {
-        writeEntry(entry.names, options.generation(entry.gender));
-    };
-    for (std::uint64_t made = 0; made < options.count && out.good(); ++made) {
-        if (!unique) {
-            write(seededEntry(seed, options.first + made, chosen));
-            continue;
-        }
-        const std::optional<SeededEntry> entry = unique->next();
-        // A unique sequence ends with its name space, which the count was checked against.
+    while (out.good()) {
+        const SeededEntry* entry = sequence.next();
         if (!entry)
             break;
-        write(*entry);
+        writeEntry(entry->names, options.generation(entry->gender));
     }
 }
 
@@ -68,7 +51,7 @@ SheetContent fontsProbe(const CompanionOptions& options)
 }
 
 // The entries as a sheet, written as the program saves it while they are made.
-void writeRtfSheet(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out)
+void writeRtfSheet(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out)
 {
     // A piece the output refused has already set the output's state, which the
     // caller reports; the writer only stops early.
@@ -77,45 +60,48 @@ void writeRtfSheet(const CompanionOptions& options, std::uint64_t seed, OutputBu
         return out.good();
     });
     RtfStreamingSheet sheet(writer);
-    writeEntries(options, seed, out,
+    writeEntries(options, sequence, out,
                  [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
                      GenerationRun::appendEntry(sheet, entry, generation);
                  });
     [[maybe_unused]] const bool written = writer.finish();
 }
 
-void writeFormat(const CompanionOptions& options, std::uint64_t seed, OutputBuffer& out)
+void writeFormat(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out)
 {
     const bool secret = options.entries.secretNames;
     switch (options.format) {
     case OutputFormat::Text: {
         StreamingSheet sheet(out);
-        writeEntries(options, seed, out,
+        writeEntries(options, sequence, out,
                      [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
                          GenerationRun::appendEntry(sheet, entry, generation);
                      });
         break;
     }
     case OutputFormat::Names:
-        writeEntries(options, seed, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
-            writeNames(out, entry, secret);
-        });
+        writeEntries(options, sequence, out,
+                     [&](const TNameEntry& entry, const TGenerationOptions&) {
+                         writeNames(out, entry, secret);
+                     });
         break;
     case OutputFormat::Tsv:
-        writeEntries(options, seed, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
-            writeTsv(out, entry, secret);
-        });
+        writeEntries(options, sequence, out,
+                     [&](const TNameEntry& entry, const TGenerationOptions&) {
+                         writeTsv(out, entry, secret);
+                     });
         break;
     case OutputFormat::Csv:
         writeCsvHeader(out, secret);
-        writeEntries(options, seed, out, [&](const TNameEntry& entry, const TGenerationOptions&) {
-            writeCsv(out, entry, secret);
-        });
+        writeEntries(options, sequence, out,
+                     [&](const TNameEntry& entry, const TGenerationOptions&) {
+                         writeCsv(out, entry, secret);
+                     });
         break;
     case OutputFormat::Json: {
         out.put('[');
         std::string_view before = "\n";
-        writeEntries(options, seed, out,
+        writeEntries(options, sequence, out,
                      [&](const TNameEntry& entry, const TGenerationOptions& generation) {
                          out.write(before);
                          before = ",\n";
@@ -125,14 +111,14 @@ void writeFormat(const CompanionOptions& options, std::uint64_t seed, OutputBuff
         break;
     }
     case OutputFormat::Jsonl:
-        writeEntries(options, seed, out,
+        writeEntries(options, sequence, out,
                      [&](const TNameEntry& entry, const TGenerationOptions& generation) {
                          writeJsonObject(out, entry, generation.Gender, secret);
                          out.put('\n');
                      });
         break;
     case OutputFormat::Rtf:
-        writeRtfSheet(options, seed, out);
+        writeRtfSheet(options, sequence, out);
         break;
     }
     out.flush();
@@ -172,22 +158,21 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
         return finish(out, err);
     }
 
-    if (options.unique) {
-        if (const std::uint64_t space = distinctEntries(options.entries); options.count > space) {
-            std::fprintf(err,
-                         "%s: option '--unique' cannot give %llu entries: these options make "
-                         "only %llu different ones\n",
-                         ProgramName.data(), static_cast<unsigned long long>(options.count),
-                         static_cast<unsigned long long>(space));
-            return BadUsage;
-        }
-    }
-
     const std::uint64_t seed = options.seed.value_or(RandomSource::clockSeed());
+    auto made = EntrySequence::make({.seed = seed,
+                                     .first = options.first,
+                                     .count = options.count,
+                                     .options = options.entries,
+                                     .unique = options.unique});
+    if (const auto* refusal = std::get_if<UniqueCountRefusal>(&made)) {
+        std::fprintf(err, "%s: %s\n", ProgramName.data(),
+                     refusal->message("option '--unique'").c_str());
+        return BadUsage;
+    }
     if (options.showSeed)
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
-    writeFormat(options, seed, out);
+    writeFormat(options, std::get<EntrySequence>(made), out);
     return finish(out, err);
 }
 

@@ -33,7 +33,9 @@ struct CompanionOptions {
     // What the composer and the sheet read for an entry of the given gender.
     TGenerationOptions generation(TGender gender) const
     {
-        return {gender, entries.secretNames, dethek};
+        TGenerationOptions generation = entries.generation(gender);
+        generation.DethekTranslation = dethek;
+        return generation;
     }
 };
 
