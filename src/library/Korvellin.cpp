@@ -6,38 +6,29 @@
 
 #include "generator/seeded/DistinctEntries.h"
 #include "generator/seeded/EntryOptions.h"
-#include "generator/seeded/SeededEntry.h"
-#include "generator/seeded/UniqueSequence.h"
+#include "generator/seeded/EntrySequence.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <string_view>
+#include <utility>
+#include <variant>
+
+// What a korvellin_unique is. Callers see only an incomplete type, and so does
+// the ABI: the sequence's members are the generator's and may change.
+struct korvellin_unique {
+    korvellin::EntrySequence sequence;
+};
 
 namespace {
 
-// What a korvellin_unique points to. Callers see only an incomplete type, and
-// so does the ABI: the sequence's members are the generator's and may change.
-struct UniqueHandle {
-    korvellin::UniqueSequence sequence;
-    std::uint64_t left; // of the count it was made for
-};
-
-UniqueHandle* handle(korvellin_unique* sequence)
-{
-    return reinterpret_cast<UniqueHandle*>(sequence);
-}
-
-const UniqueHandle* handle(const korvellin_unique* sequence)
-{
-    return reinterpret_cast<const UniqueHandle*>(sequence);
-}
-
 using korvellin::EntryOptions;
+using korvellin::EntrySequence;
 using korvellin::GenderChoice;
 using korvellin::SeededEntry;
+using korvellin::UniqueCountRefusal;
 
 // Every size a caller gives is at least that of this release's struct: the
 // first release's structs are the smallest any caller can have.
@@ -139,6 +130,22 @@ template <class Body> korvellin_status guarded(Body body) noexcept
     }
 }
 
+// The next count entries of the sequence into the caller's array; the caller
+// checked that count are there.
+korvellin_status writeEntries(EntrySequence& sequence, korvellin_entry* entries, std::size_t count,
+                              std::size_t entrySize)
+{
+    for (std::size_t k = 0; k < count; ++k) {
+        const SeededEntry* made = sequence.next();
+        if (made == nullptr)
+            return KORVELLIN_ERROR_INTERNAL;
+        if (const korvellin_status status = writeEntry(*made, entries, k, entrySize);
+            status != KORVELLIN_OK)
+            return status;
+    }
+    return KORVELLIN_OK;
+}
+
 } // namespace
 
 extern "C" {
@@ -188,12 +195,9 @@ korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
         status != KORVELLIN_OK)
         return status;
     return guarded([&] {
-        for (std::size_t k = 0; k < count; ++k)
-            if (const korvellin_status status = writeEntry(
-                    korvellin::seededEntry(seed, first + k, chosen), entries, k, entry_size);
-                status != KORVELLIN_OK)
-                return status;
-        return KORVELLIN_OK;
+        auto made =
+            EntrySequence::make({.seed = seed, .first = first, .count = count, .options = chosen});
+        return writeEntries(std::get<EntrySequence>(made), entries, count, entry_size);
     });
 }
 
@@ -220,12 +224,11 @@ korvellin_status korvellin_unique_create(uint64_t seed, uint64_t first,
     if (sequence == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
     return guarded([&] {
-        if (count > korvellin::distinctEntries(chosen))
+        auto made = EntrySequence::make(
+            {.seed = seed, .first = first, .count = count, .options = chosen, .unique = true});
+        if (std::holds_alternative<UniqueCountRefusal>(made))
             return KORVELLIN_ERROR_UNIQUE_COUNT;
-        // Memory for the first entries at once, as the companion sizes it.
-        const auto expected = static_cast<std::size_t>(std::min<std::uint64_t>(count, 1 << 16));
-        *sequence = reinterpret_cast<korvellin_unique*>(
-            new UniqueHandle{{seed, first, chosen, expected}, count});
+        *sequence = new korvellin_unique{std::get<EntrySequence>(std::move(made))};
         return KORVELLIN_OK;
     });
 }
@@ -235,38 +238,25 @@ korvellin_status korvellin_unique_next(korvellin_unique* sequence, korvellin_ent
 {
     if (sequence == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
-    UniqueHandle& unique = *handle(sequence);
     if (const korvellin_status status = checkEntries(entries, count, entry_size);
         status != KORVELLIN_OK)
         return status;
-    if (count > unique.left)
+    if (count > sequence->sequence.remaining())
         return KORVELLIN_ERROR_UNIQUE_COUNT;
-    return guarded([&] {
-        for (std::size_t k = 0; k < count; ++k) {
-            // The count was checked against the name space, so an entry always comes.
-            const std::optional<SeededEntry> made = unique.sequence.next();
-            if (!made)
-                return KORVELLIN_ERROR_INTERNAL;
-            --unique.left;
-            if (const korvellin_status status = writeEntry(*made, entries, k, entry_size);
-                status != KORVELLIN_OK)
-                return status;
-        }
-        return KORVELLIN_OK;
-    });
+    return guarded([&] { return writeEntries(sequence->sequence, entries, count, entry_size); });
 }
 
 korvellin_status korvellin_unique_remaining(const korvellin_unique* sequence, uint64_t* remaining)
 {
     if (sequence == nullptr || remaining == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
-    *remaining = handle(sequence)->left;
+    *remaining = sequence->sequence.remaining();
     return KORVELLIN_OK;
 }
 
 void korvellin_unique_free(korvellin_unique* sequence)
 {
-    delete handle(sequence);
+    delete sequence;
 }
 
 } // extern "C"
