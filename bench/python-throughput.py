@@ -42,7 +42,7 @@ def as_loop(options):
     def loop():
         made = 0
         for entry in korvellin.entries(COUNT, seed=1, **options):
-            made += entry.full is not None
+            made += entry.full_name is not None
         return made
     return loop
 

@@ -56,7 +56,7 @@ korvellin-names --seed 42 -n 5 --secret --format names >companion.out
 diff -u companion.out names.out || { echo "FAIL: the example's names are not the companion's"; exit 1; }
 echo "ok: a C program built through pkg-config runs with the installed library ($(pkg-config --modversion korvellin))"
 python3 -c 'import korvellin
-for e in korvellin.entries(5, seed=42, secret=True): print(e.full + "\t" + e.secret)' >python.out
+for e in korvellin.entries(5, seed=42, secret=True): print(e.full_name + "\t" + e.secret_name)' >python.out
 diff -u companion.out python.out || { echo "FAIL: the Python module's names are not the companion's"; exit 1; }
 echo "ok: the installed Python module gives the companion's names"
 EXAMPLE

@@ -1,7 +1,8 @@
 #pragma once
 
 // korvellin.Entry: one entry as Python sees it, a struct sequence (a named,
-// read-only tuple) with the fields and texts of the companion's jsonl line.
+// read-only tuple) with the fields, names and texts of the companion's jsonl
+// line, and the named tuple's _fields and _asdict().
 
 // Python's header comes before every other, as Python asks.
 #define PY_SSIZE_T_CLEAN

@@ -24,6 +24,10 @@ public:
     // The next entry, or none once count entries have been given.
     std::optional<SeededEntry> next();
 
+    // How many entries are still to come; exact for unique ones too, which
+    // give their whole count.
+    std::uint64_t remaining() const { return left_; }
+
     std::uint64_t seed() const { return seed_; }
     const EntryOptions& options() const { return options_; }
 

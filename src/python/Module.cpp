@@ -54,7 +54,7 @@ std::uint64_t wholeNumber(const py::int_& value, const char* name)
     return number;
 }
 
-py::object entry(const py::int_& seed, const py::int_& index, std::string_view gender, bool secret,
+py::object entry(const py::int_& index, const py::int_& seed, std::string_view gender, bool secret,
                  bool clean)
 {
     const EntryOptions options = entryOptions(gender, secret, clean);
@@ -63,6 +63,19 @@ py::object entry(const py::int_& seed, const py::int_& index, std::string_view g
     if (!record)
         throw py::error_already_set();
     return py::reinterpret_steal<py::object>(record);
+}
+
+// The first release's entry(seed, index). Its two positional numbers match no
+// call of entry(index, *, seed), so an old call gives its old entry, and warns.
+py::object entrySeedFirst(const py::int_& seed, const py::int_& index, std::string_view gender,
+                          bool secret, bool clean)
+{
+    if (PyErr_WarnEx(PyExc_DeprecationWarning,
+                     "entry(seed, index) is deprecated and will be removed in a later release; "
+                     "use entry(index, seed=seed)",
+                     1) < 0)
+        throw py::error_already_set();
+    return entry(index, seed, gender, secret, clean);
 }
 
 // libstdc++ comes into the process with the module, after Python has started,
@@ -122,6 +135,8 @@ companion's ``--seed s --first i -n 1`` with the same options.)";
 
 constexpr const char* EntryDoc = R"(Entry ``index`` of seed ``seed``.
 
+The seed is a keyword, as in ``entries()``: ``entry(5, seed=7)``.
+
 gender: "male", "female" or "any" (each entry draws its own).
 secret: make the secret name too.
 clean: leave out names that hold an offensive word (drawn again from the
@@ -130,18 +145,32 @@ clean: leave out names that hold an offensive word (drawn again from the
 Raises ValueError for a gender not named above, or a number below 0 or above
 2**64 - 1.)";
 
+constexpr const char* EntrySeedFirstDoc =
+    R"(Deprecated, to be removed in a later release: the seed first, as the first
+release took it. Warns, and gives ``entry(index, seed=seed)``.)";
+
 constexpr const char* EntriesDoc =
     R"(An iterator over ``n`` entries from index ``first`` of seed ``seed``.
 
 The entries are made as they are asked for, so a large ``n`` costs nothing up
-front. ``seed=None`` takes a fresh seed from the clock, which the iterator's
-``seed`` tells. With ``unique=True`` entries that repeat an earlier one are left
-out, as the companion's ``--unique`` does; ``n`` must then be at most
-``distinct_entries()`` of the same options.
+front; ``len()`` tells how many are still to come. ``seed=None`` takes a fresh
+seed from the clock, which the iterator's ``seed`` tells. With ``unique=True``
+entries that repeat an earlier one are left out, as the companion's
+``--unique`` does; ``n`` must then be at most ``distinct_entries()`` of the same
+options.
 
 Raises ValueError for a gender not named in ``entry()``, a number below 0 or
 above 2**64 - 1, or a unique ``n`` beyond what the options can make;
 MemoryError when a unique sequence cannot remember its entries.)";
+
+constexpr const char* EntriesTypeDoc =
+    R"(The iterator korvellin.entries() gives: each step makes the next Entry.
+
+Its ``len()`` is the number of entries still to come, and so it is false once
+they are all given. Beyond ``sys.maxsize`` entries ``len()`` raises
+OverflowError, as a range's does.)";
+
+constexpr const char* RemainingDoc = "The number of entries still to come.";
 
 constexpr const char* DistinctDoc = R"(How many different entries the options can make.
 
@@ -170,11 +199,17 @@ PYBIND11_MODULE(_korvellin, module)
             heapType->ht_type.tp_iter = PyObject_SelfIter;
             heapType->ht_type.tp_iternext = nextEntry;
         }),
-        "The iterator korvellin.entries() gives: each step makes the next Entry.")
+        EntriesTypeDoc)
         .def_property_readonly("seed", &korvellin::python::EntryStream::seed,
-                               "The seed of the entries, chosen or taken from the clock.");
+                               "The seed of the entries, chosen or taken from the clock.")
+        .def("__len__", &korvellin::python::EntryStream::remaining, RemainingDoc)
+        .def("__length_hint__", &korvellin::python::EntryStream::remaining, RemainingDoc);
 
-    module.def("entry", &korvellin::python::entry, EntryDoc, "seed"_a, "index"_a, py::kw_only(),
+    // Tried in this order: a call with the seed as a keyword never reaches the
+    // deprecated form.
+    module.def("entry", &korvellin::python::entry, EntryDoc, "index"_a, py::kw_only(), "seed"_a,
+               "gender"_a = "male", "secret"_a = false, "clean"_a = false);
+    module.def("entry", &entrySeedFirst, EntrySeedFirstDoc, "seed"_a, "index"_a, py::kw_only(),
                "gender"_a = "male", "secret"_a = false, "clean"_a = false);
     module.def("entries", &korvellin::python::entries, EntriesDoc, "n"_a, py::kw_only(),
                "seed"_a = py::none(), "first"_a = 0, "gender"_a = "male", "secret"_a = false,

@@ -7,12 +7,15 @@ built companion; KORVELLIN_BUILD_DIR (optional) is the build to install from."""
 import ast
 import itertools
 import json
+import operator
 import os
+import re
 import subprocess
 import sys
 import sysconfig
 import tempfile
 import unittest
+import warnings
 from pathlib import Path
 
 import korvellin
@@ -22,17 +25,31 @@ COMPANION = os.environ["KORVELLIN_NAMES"]
 LAST = 2**64 - 1
 
 
-def companion_entries(seed, first, n, gender="male", secret=False, clean=False, unique=False):
+def companion_lines(seed, first, n, gender="male", secret=False, clean=False, unique=False):
     args = [COMPANION, "--format", "jsonl", "--seed", str(seed), "--first", str(first),
             "-n", str(n), "--gender", gender]
     args += ["--secret"] * secret + ["--clean"] * clean + ["--unique"] * unique
-    out = subprocess.run(args, capture_output=True, check=True, text=True).stdout
-    return [json.loads(line) for line in out.splitlines()]
+    return subprocess.run(args, capture_output=True, check=True, text=True).stdout.splitlines()
 
 
 def as_companion_line(entry):
-    return {"given_name": entry.given, "family_name": entry.family, "full_name": entry.full,
-            "gender": entry.gender, "secret_name": entry.secret}
+    """The entry as the companion's jsonl line, byte for byte: the keys, their
+    order and the texts all come from the module."""
+    return json.dumps(entry._asdict(), separators=(",", ":"))
+
+
+def first_difference(made, expected):
+    """None, or the first entry where two lists of lines differ: assertEqual's
+    diff of thousands of long lines takes minutes."""
+    if len(made) != len(expected):
+        return f"{len(made)} entries, not {len(expected)}"
+    return next(((number, line, wanted) for number, (line, wanted)
+                 in enumerate(zip(made, expected)) if line != wanted), None)
+
+
+# The first release's names of the fields, and the names that replace them.
+ALIASES = {"given": "given_name", "family": "family_name", "full": "full_name",
+           "secret": "secret_name"}
 
 
 class CompanionAgreement(unittest.TestCase):
@@ -53,24 +70,25 @@ class CompanionAgreement(unittest.TestCase):
         for seed, first, n, options in self.CASES:
             with self.subTest(seed=seed, first=first, n=n, **options):
                 made = korvellin.entries(n, seed=seed, first=first, **options)
-                self.assertEqual([as_companion_line(e) for e in made],
-                                 companion_entries(seed, first, n, **options))
+                self.assertIsNone(first_difference([as_companion_line(e) for e in made],
+                                                   companion_lines(seed, first, n, **options)))
 
     def test_entry_is_the_companions_single_entry(self):
         for seed, index, options in [(1, 0, {}), (9, 12345, {"gender": "any", "secret": True}),
                                      (LAST, LAST, {"gender": "female", "clean": True})]:
             with self.subTest(seed=seed, index=index, **options):
-                self.assertEqual([as_companion_line(korvellin.entry(seed, index, **options))],
-                                 companion_entries(seed, index, 1, **options))
+                self.assertEqual([as_companion_line(korvellin.entry(index, seed=seed, **options))],
+                                 companion_lines(seed, index, 1, **options))
 
     def test_clean_and_unique_cases_leave_entries_out(self):
         # Otherwise the table above would not show that clean and unique work.
-        secret = [e.full + e.secret for e in korvellin.entries(3000, seed=1, secret=True)]
-        clean = [e.full + e.secret for e in korvellin.entries(3000, seed=1, secret=True,
-                                                               clean=True)]
+        secret = [e.full_name + e.secret_name
+                  for e in korvellin.entries(3000, seed=1, secret=True)]
+        clean = [e.full_name + e.secret_name
+                 for e in korvellin.entries(3000, seed=1, secret=True, clean=True)]
         self.assertNotEqual(secret, clean)
-        plain = [e.full for e in korvellin.entries(2000, seed=2)]
-        unique = [e.full for e in korvellin.entries(2000, seed=2, unique=True)]
+        plain = [e.full_name for e in korvellin.entries(2000, seed=2)]
+        unique = [e.full_name for e in korvellin.entries(2000, seed=2, unique=True)]
         self.assertLess(len(set(plain)), len(plain))
         self.assertEqual(len(set(unique)), len(unique))
 
@@ -92,24 +110,29 @@ class CompanionAgreement(unittest.TestCase):
 
 class BadArguments(unittest.TestCase):
     CASES = [
-        (lambda: korvellin.entry(1, 0, gender="elf"), ValueError, "gender must be"),
-        (lambda: korvellin.entry(1, 0, gender="Male"), ValueError, "gender must be"),
+        (lambda: korvellin.entry(0, seed=1, gender="elf"), ValueError, "gender must be"),
+        (lambda: korvellin.entry(0, seed=1, gender="Male"), ValueError, "gender must be"),
         (lambda: korvellin.entries(1, gender=""), ValueError, "gender must be"),
         (lambda: korvellin.distinct_entries(gender="both"), ValueError, "gender must be"),
-        (lambda: korvellin.entry(-1, 0), ValueError, "seed must be .* not negative"),
-        (lambda: korvellin.entry(2**64, 0), ValueError, "seed must be .* not larger"),
-        (lambda: korvellin.entry(0, -1), ValueError, "index must be"),
-        (lambda: korvellin.entry(0, 2**200), ValueError, "index must be"),
+        (lambda: korvellin.entry(0, seed=-1), ValueError, "seed must be .* not negative"),
+        (lambda: korvellin.entry(0, seed=2**64), ValueError, "seed must be .* not larger"),
+        (lambda: korvellin.entry(-1, seed=0), ValueError, "index must be"),
+        (lambda: korvellin.entry(2**200, seed=0), ValueError, "index must be"),
         (lambda: korvellin.entries(-1, seed=1), ValueError, "n must be"),
         (lambda: korvellin.entries(2**64, seed=1), ValueError, "n must be"),
         (lambda: korvellin.entries(1, seed=-5), ValueError, "seed must be"),
         (lambda: korvellin.entries(1, first=2**64), ValueError, "first must be"),
         (lambda: korvellin.entries(LAST, unique=True, secret=True, gender="any"), ValueError,
          "unique=True cannot give 18446744073709551615 entries"),
-        (lambda: korvellin.entry(1.5, 0), TypeError, ""),
-        (lambda: korvellin.entry("1", 0), TypeError, ""),
-        (lambda: korvellin.entry(1, 0, gender=None), TypeError, ""),
+        (lambda: korvellin.entry(1.5, seed=0), TypeError, ""),
+        (lambda: korvellin.entry(0, seed="1"), TypeError, ""),
+        (lambda: korvellin.entry(0, seed=1, gender=None), TypeError, ""),
         (lambda: korvellin.entry(1, 0, "male"), TypeError, ""),
+        # The seed is given once, and always given: no call means two things.
+        (lambda: korvellin.entry(0), TypeError, ""),
+        (lambda: korvellin.entry(seed=1), TypeError, ""),
+        (lambda: korvellin.entry(1, 0, seed=1), TypeError, ""),
+        (lambda: korvellin.entry(1, seed=1, index=0), TypeError, ""),
         (lambda: korvellin.entries(1, 2), TypeError, ""),
         (lambda: korvellin.Entries(), TypeError, ""),
     ]
@@ -135,6 +158,39 @@ class Laziness(unittest.TestCase):
         self.assertEqual(len(list(made)), 2)
         self.assertEqual(list(made), [])
         self.assertEqual(list(korvellin.entries(0, seed=1, unique=True)), [])
+
+    # name, n, options: plain and unique sequences, one whose indices run past
+    # the last to 0, and counts at and beyond what len() can give.
+    LENGTHS = [
+        ("plain", 4, {}),
+        ("unique", 4, {"unique": True, "secret": True, "gender": "any"}),
+        ("past the last index", 3, {"first": LAST - 1}),
+        ("none", 0, {"unique": True}),
+        ("len's largest", sys.maxsize, {}),
+        ("beyond len", LAST, {}),
+        ("a huge unique", korvellin.distinct_entries(secret=True, gender="any"),
+         {"unique": True, "secret": True, "gender": "any"}),
+    ]
+
+    def test_the_length_is_what_is_still_to_come(self):
+        for name, n, options in self.LENGTHS:
+            with self.subTest(name):
+                made = korvellin.entries(n, seed=8, **options)
+                for taken in range(min(n, 3) + 1):
+                    left = n - taken
+                    self.assertEqual(made.__length_hint__(), left)
+                    if left <= sys.maxsize:
+                        self.assertEqual((len(made), operator.length_hint(made), bool(made)),
+                                         (left, left, left > 0))
+                    else:
+                        # As a range's len() beyond it.
+                        self.assertRaises(OverflowError, len, made)
+                    if left:
+                        next(made)
+                if n <= 4:
+                    # The count was right: the iterator ends where it said.
+                    self.assertRaises(StopIteration, next, made)
+                    self.assertEqual((len(made), made.__length_hint__()), (0, 0))
 
     def test_a_seed_from_the_clock_is_told_and_repeats_the_entries(self):
         made = korvellin.entries(20)
@@ -169,14 +225,83 @@ print(sum(1 for _ in korvellin.entries(10, seed=1)))
 
 class TheRecord(unittest.TestCase):
     def test_an_entry_is_a_named_read_only_tuple(self):
-        entry = korvellin.entry(3, 4, secret=True)
-        self.assertEqual(tuple(entry), (entry.given, entry.family, entry.full, "male",
-                                        entry.secret))
-        self.assertEqual(entry, korvellin.entry(3, 4, secret=True))
+        entry = korvellin.entry(4, seed=3, secret=True)
+        self.assertEqual(korvellin.Entry._fields,
+                         ("given_name", "family_name", "full_name", "gender", "secret_name"))
+        self.assertEqual(korvellin.Entry.__match_args__, korvellin.Entry._fields)
+        self.assertEqual(tuple(entry), tuple(getattr(entry, f) for f in entry._fields))
+        self.assertEqual(entry.gender, "male")
+        self.assertEqual(entry, korvellin.entry(4, seed=3, secret=True))
         self.assertIsInstance(entry, korvellin.Entry)
-        with self.assertRaises(AttributeError):
-            entry.given = "Thrain"
-        self.assertIsNone(korvellin.entry(3, 4).secret)
+        for field in entry._fields + tuple(ALIASES):
+            with self.subTest(field=field), self.assertRaises(AttributeError):
+                setattr(entry, field, "Thrain")
+        self.assertIsNone(korvellin.entry(4, seed=3).secret_name)
+
+    def test_fields_and_asdict_are_the_companions_jsonl_keys_in_order(self):
+        for options in [{"secret": True, "gender": "female"}, {}]:
+            with self.subTest(**options):
+                entry = korvellin.entry(11, seed=2, **options)
+                line, = companion_lines(2, 11, 1, **options)
+                self.assertEqual(list(json.loads(line)), list(korvellin.Entry._fields))
+                self.assertEqual(json.dumps(entry._asdict(), separators=(",", ":")), line)
+                self.assertEqual(entry._asdict(), dict(zip(entry._fields, entry)))
+        # Each call a dict of its own, which the caller may change.
+        entry._asdict()["gender"] = "female"
+        self.assertEqual(entry._asdict()["gender"], "male")
+
+    def test_the_first_releases_names_read_their_fields_and_warn(self):
+        entry = korvellin.entry(6, seed=5, secret=True)
+        # Every field a different text, so that an alias of the wrong one shows.
+        self.assertEqual(len(set(entry)), len(entry))
+        for alias, field in ALIASES.items():
+            with self.subTest(alias=alias):
+                with self.assertWarnsRegex(DeprecationWarning,
+                                           f"Entry.{alias} is deprecated.*Entry.{field}") as cm:
+                    value = getattr(entry, alias)
+                self.assertEqual(value, getattr(entry, field))
+                # Told of the line that reads it.
+                self.assertEqual(cm.filename, __file__)
+        # The repr names the fields alone, as a named tuple's does.
+        self.assertEqual(repr(entry), "korvellin.Entry(" + ", ".join(
+            f"{field}={value!r}" for field, value in entry._asdict().items()) + ")")
+        with warnings.catch_warnings():
+            warnings.simplefilter("error")
+            [getattr(entry, field) for field in entry._fields]
+            entry._asdict()
+
+
+class SeedKeyword(unittest.TestCase):
+    # name, call, whether it is the first release's form that warns; each gives
+    # entry 243 of seed 9 with these options, the companion's.
+    OPTIONS = {"gender": "any", "secret": True, "clean": True}
+    CALLS = [
+        ("index, seed=", lambda o: korvellin.entry(243, seed=9, **o), False),
+        ("index=, seed=", lambda o: korvellin.entry(index=243, seed=9, **o), False),
+        ("seed=, index=", lambda o: korvellin.entry(seed=9, index=243, **o), False),
+        ("seed, index", lambda o: korvellin.entry(9, 243, **o), True),
+        ("seed, index=", lambda o: korvellin.entry(9, index=243, **o), True),
+    ]
+
+    def test_every_form_gives_the_same_entry_and_only_the_old_one_warns(self):
+        line, = companion_lines(9, 243, 1, **self.OPTIONS)
+        # Swapping seed and index, or leaving out any option, makes another
+        # entry; otherwise a form that did so would pass.
+        for changed in [korvellin.entry(9, seed=243, **self.OPTIONS)] + [
+                korvellin.entry(243, seed=9, **{**self.OPTIONS, option: default})
+                for option, default in [("gender", "male"), ("secret", False), ("clean", False)]]:
+            self.assertNotEqual(as_companion_line(changed), line)
+        for name, call, warns in self.CALLS:
+            with self.subTest(name):
+                with warnings.catch_warnings(record=True) as caught:
+                    warnings.simplefilter("always")
+                    made = call(self.OPTIONS)
+                self.assertEqual(as_companion_line(made), line)
+                self.assertEqual([(w.category, w.filename) for w in caught],
+                                 [(DeprecationWarning, __file__)] * warns)
+                if warns:
+                    self.assertRegex(str(caught[0].message), r"entry\(seed, index\) is "
+                                     r"deprecated.*use entry\(index, seed=seed\)")
 
 
 def stub_tree():
@@ -195,6 +320,25 @@ def parameters(function):
     return ([a.arg for a in args.args], [a.arg for a in args.kwonlyargs], defaults, kw_defaults)
 
 
+def is_deprecated(node):
+    return any(isinstance(d, ast.Call) and getattr(d.func, "id", "") == "deprecated"
+               for d in node.decorator_list)
+
+
+def module_overloads(function):
+    """The parameters of each of the function's overloads, as pybind11's
+    docstring starts them, and whether that overload's text calls it deprecated."""
+    lines = function.__doc__.splitlines()
+    if lines[1:2] != ["Overloaded function."]:
+        return [(parameters(ast.parse(f"def {lines[0]}: ...").body[0]), False)]
+    overloads = []
+    for number, line in enumerate(lines):
+        if match := re.fullmatch(rf"\d+\. ({function.__name__}\(.*)", line):
+            made = ast.parse(f"def {match[1]}: ...").body[0]
+            overloads.append((parameters(made), lines[number + 2].startswith("Deprecated")))
+    return overloads
+
+
 class Stub(unittest.TestCase):
     def test_the_stub_names_what_the_module_has(self):
         tree = stub_tree()
@@ -210,30 +354,29 @@ class Stub(unittest.TestCase):
         self.assertEqual(set(korvellin.__all__), public(dir(extension)))
 
     def test_the_stubs_functions_take_the_modules_parameters(self):
-        functions = {node.name: node for node in stub_tree().body
-                     if isinstance(node, ast.FunctionDef)}
-        for name, stub in functions.items():
+        functions = {}
+        for node in stub_tree().body:
+            if isinstance(node, ast.FunctionDef):
+                functions.setdefault(node.name, []).append(node)
+        for name, stubs in functions.items():
             with self.subTest(function=name):
-                # pybind11 starts each docstring with the signature, as a def reads.
-                signature = getattr(extension, name).__doc__.splitlines()[0]
-                made = ast.parse(f"def {signature}: ...").body[0]
-                self.assertEqual(parameters(stub), parameters(made))
+                self.assertEqual([(parameters(stub), is_deprecated(stub)) for stub in stubs],
+                                 module_overloads(getattr(extension, name)))
 
     def test_the_stubs_classes_have_the_modules_fields(self):
         classes = {node.name: node for node in stub_tree().body if isinstance(node, ast.ClassDef)}
-        for name, fields in [("Entry", ["given", "family", "full", "gender", "secret"]),
-                             ("Entries", ["seed"])]:
+        # The fields in the module's order, then the deprecated names.
+        for name, properties in [
+                ("Entry", [(field, False) for field in extension.Entry._fields]
+                 + [(alias, True) for alias in ALIASES]),
+                ("Entries", [("seed", False)])]:
             with self.subTest(cls=name):
-                properties = [node.name for node in classes[name].body
-                              if isinstance(node, ast.FunctionDef)
-                              and any(getattr(d, "id", "") == "property"
-                                      for d in node.decorator_list)]
-                self.assertEqual(properties, fields)
-                for field in fields:
-                    self.assertTrue(hasattr(getattr(extension, name), field))
-        made = korvellin.entry(1, 1, secret=True)
-        self.assertEqual(list(made), [getattr(made, field) for field in
-                                      ["given", "family", "full", "gender", "secret"]])
+                defs = [node for node in classes[name].body if isinstance(node, ast.FunctionDef)]
+                self.assertEqual([(node.name, is_deprecated(node)) for node in defs
+                                  if any(getattr(d, "id", "") == "property"
+                                         for d in node.decorator_list)], properties)
+                for node in defs:
+                    self.assertTrue(hasattr(getattr(extension, name), node.name), node.name)
 
 
 @unittest.skipUnless(os.environ.get("KORVELLIN_BUILD_DIR"), "KORVELLIN_BUILD_DIR is not set")
@@ -251,12 +394,12 @@ class Installed(unittest.TestCase):
                                      "_korvellin" + suffix]))
             result = subprocess.run(
                 [sys.executable, "-c", "import korvellin; print(korvellin.__file__, "
-                 "korvellin.entry(1, 0).full)"],
+                 "korvellin.entry(0, seed=1).full_name)"],
                 env={**os.environ, "PYTHONPATH": str(package.parent)},
                 check=True, capture_output=True, text=True)
             path, full = result.stdout.split(" ", 1)
             self.assertEqual(Path(path).parent, package)
-            self.assertEqual(full.strip(), korvellin.entry(1, 0).full)
+            self.assertEqual(full.strip(), korvellin.entry(0, seed=1).full_name)
 
 
 if __name__ == "__main__":

@@ -51,7 +51,7 @@ print(json.dumps({
     "distribution_version": importlib.metadata.version("korvellin"),
     "files": sorted(f.as_posix() for f in installed
                     if not f.parts[0].endswith(".dist-info") and "__pycache__" not in f.parts),
-    "names": [e.full + "\\t" + e.secret for e in korvellin.entries(5, seed=42, secret=True)],
+    "names": [e.full_name + "\\t" + e.secret_name for e in korvellin.entries(5, seed=42, secret=True)],
 }))
 """
 

@@ -1,37 +1,83 @@
 from collections.abc import Iterator
-from typing import Final, Literal, final
+from typing import ClassVar, Final, Literal, TypedDict, final, overload
+
+from typing_extensions import deprecated
 
 _Gender = Literal["male", "female", "any"]
 
 __version__: Final[str]
 
+class _EntryDict(TypedDict):
+    given_name: str
+    family_name: str
+    full_name: str
+    gender: Literal["male", "female"]
+    secret_name: str | None
+
 @final
 class Entry(tuple[str, str, str, Literal["male", "female"], str | None]):
-    """One entry: its names and gender, as the companion's jsonl line gives them."""
+    """One entry: its names and gender, as the companion's jsonl line gives them.
+
+    given, family, full and secret are the first release's names of four
+    fields, deprecated and to be removed in a later release: reading one warns.
+    """
 
     n_fields: Final[int]
     n_sequence_fields: Final[int]
     n_unnamed_fields: Final[int]
+    _fields: ClassVar[
+        tuple[
+            Literal["given_name"],
+            Literal["family_name"],
+            Literal["full_name"],
+            Literal["gender"],
+            Literal["secret_name"],
+        ]
+    ]
+    def _asdict(self) -> _EntryDict: ...
     @property
-    def given(self) -> str: ...
+    def given_name(self) -> str: ...
     @property
-    def family(self) -> str: ...
+    def family_name(self) -> str: ...
     @property
-    def full(self) -> str: ...
+    def full_name(self) -> str: ...
     @property
     def gender(self) -> Literal["male", "female"]: ...
     @property
+    def secret_name(self) -> str | None: ...
+    @property
+    @deprecated("Entry.given will be removed in a later release; use Entry.given_name")
+    def given(self) -> str: ...
+    @property
+    @deprecated("Entry.family will be removed in a later release; use Entry.family_name")
+    def family(self) -> str: ...
+    @property
+    @deprecated("Entry.full will be removed in a later release; use Entry.full_name")
+    def full(self) -> str: ...
+    @property
+    @deprecated("Entry.secret will be removed in a later release; use Entry.secret_name")
     def secret(self) -> str | None: ...
 
 @final
 class Entries(Iterator[Entry]):
-    """The iterator korvellin.entries() gives: each step makes the next Entry."""
+    """The iterator korvellin.entries() gives: each step makes the next Entry.
+
+    Its len() is the number of entries still to come.
+    """
 
     @property
     def seed(self) -> int: ...
     def __iter__(self) -> Entries: ...
     def __next__(self) -> Entry: ...
+    def __len__(self) -> int: ...
+    def __length_hint__(self) -> int: ...
 
+@overload
+def entry(
+    index: int, *, seed: int, gender: _Gender = "male", secret: bool = False, clean: bool = False
+) -> Entry: ...
+@overload
+@deprecated("entry(seed, index) will be removed in a later release; use entry(index, seed=seed)")
 def entry(
     seed: int, index: int, *, gender: _Gender = "male", secret: bool = False, clean: bool = False
 ) -> Entry: ...
