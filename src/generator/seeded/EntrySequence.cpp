@@ -17,23 +17,15 @@ std::string UniqueCountRefusal::message(std::string_view unique) const
 
 std::variant<EntrySequence, UniqueCountRefusal> EntrySequence::make(const EntryRequest& request)
 {
-    if (request.unique)
-        if (const std::uint64_t distinct = distinctEntries(request.options);
-            request.count > distinct)
-            return UniqueCountRefusal{request.count, distinct};
-    return EntrySequence(request);
-}
-
-EntrySequence::EntrySequence(const EntryRequest& request)
-    : seed_(request.seed)
-    , index_(request.first)
-    , remaining_(request.count)
-    , options_(request.options)
-{
-    if (request.unique)
-        unique_.emplace(
-            seed_, index_, options_,
-            static_cast<std::size_t>(std::min(request.count, UniqueEntriesSizedAtStart)));
+    EntrySequence sequence(request.seed, request.first, request.count, request.options);
+    if (!request.unique)
+        return sequence;
+    if (const std::uint64_t distinct = distinctEntries(request.options); request.count > distinct)
+        return UniqueCountRefusal{request.count, distinct};
+    sequence.unique_.emplace(
+        request.seed, request.first, request.options,
+        static_cast<std::size_t>(std::min(request.count, UniqueEntriesSizedAtStart)));
+    return sequence;
 }
 
 } // namespace korvellin

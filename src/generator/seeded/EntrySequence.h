@@ -39,8 +39,19 @@ struct UniqueCountRefusal {
 
 class EntrySequence {
 public:
-    // The sequence, or why a unique one cannot be had. Only a unique request
-    // counts the name space (about a millisecond) or allocates.
+    // A plain sequence: its entries may repeat, so any count can be had and
+    // nothing is counted or allocated.
+    EntrySequence(std::uint64_t seed, std::uint64_t first, std::uint64_t count,
+                  const EntryOptions& options)
+        : seed_(seed)
+        , index_(first)
+        , remaining_(count)
+        , options_(options)
+    {
+    }
+
+    // The sequence of any request, or why a unique one cannot be had. A
+    // unique one counts the name space first (about a millisecond).
     static std::variant<EntrySequence, UniqueCountRefusal> make(const EntryRequest& request);
 
     // The next entry, or null once count entries have been given. It is held
@@ -75,8 +86,6 @@ public:
     static constexpr std::uint64_t UniqueEntriesSizedAtStart = 1 << 16;
 
 private:
-    explicit EntrySequence(const EntryRequest& request);
-
     std::uint64_t seed_;
     std::uint64_t index_;
     std::uint64_t remaining_;

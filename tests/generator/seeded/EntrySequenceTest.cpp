@@ -76,21 +76,25 @@ protected:
 constexpr std::uint64_t Taken = 3000;
 
 // Entry k is entry first + k of the seed, indices running on past the last to
-// 0; the count is given, counted down, and then nothing more.
+// 0; the count is given, counted down, and then nothing more. A plain request
+// and a plain sequence made directly are the same.
 TEST_P(EntrySequences, PlainGivesTheSeededEntriesFromFirstOnThenEnds)
 {
     const SequenceCase& c = GetParam();
-    EntrySequence sequence = sequenceFor(request(Taken, false));
-    for (std::uint64_t k = 0; k < Taken; ++k) {
-        ASSERT_EQ(sequence.remaining(), Taken - k);
-        const auto entry = sequence.next();
-        ASSERT_TRUE(entry) << "entry " << k;
-        ASSERT_EQ(textsOf(*entry), textsOf(seededEntry(c.seed, c.first + k, c.options)))
-            << "entry " << k;
+    EntrySequence requested = sequenceFor(request(Taken, false));
+    EntrySequence direct(c.seed, c.first, Taken, c.options);
+    for (EntrySequence* sequence : {&requested, &direct}) {
+        for (std::uint64_t k = 0; k < Taken; ++k) {
+            ASSERT_EQ(sequence->remaining(), Taken - k);
+            const SeededEntry* entry = sequence->next();
+            ASSERT_TRUE(entry) << "entry " << k;
+            ASSERT_EQ(textsOf(*entry), textsOf(seededEntry(c.seed, c.first + k, c.options)))
+                << "entry " << k;
+        }
+        EXPECT_EQ(sequence->remaining(), 0U);
+        EXPECT_FALSE(sequence->next());
+        EXPECT_EQ(sequence->remaining(), 0U);
     }
-    EXPECT_EQ(sequence.remaining(), 0U);
-    EXPECT_FALSE(sequence.next());
-    EXPECT_EQ(sequence.remaining(), 0U);
 }
 
 // Until the plain sequence first repeats an entry the two are the same; the
@@ -105,7 +109,7 @@ TEST_P(EntrySequences, UniqueIsThePlainOneUntilItsFirstRepeatAndNeverRepeats)
     for (std::uint64_t k = 0; k < Taken; ++k) {
         ASSERT_EQ(unique.remaining(), Taken - k);
         const Texts fromPlain = textsOf(*plain.next());
-        const auto fromUnique = unique.next();
+        const SeededEntry* fromUnique = unique.next();
         ASSERT_TRUE(fromUnique) << "entry " << k;
         repeated = repeated || !plainSeen.insert(keyOf(fromPlain)).second;
         if (!repeated) {
