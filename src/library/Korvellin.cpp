@@ -195,9 +195,8 @@ korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
         status != KORVELLIN_OK)
         return status;
     return guarded([&] {
-        auto made =
-            EntrySequence::make({.seed = seed, .first = first, .count = count, .options = chosen});
-        return writeEntries(std::get<EntrySequence>(made), entries, count, entry_size);
+        EntrySequence sequence(seed, first, count, chosen);
+        return writeEntries(sequence, entries, count, entry_size);
     });
 }
 
