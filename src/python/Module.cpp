@@ -1,11 +1,12 @@
 // korvellin._korvellin: the Python face on the generator, which the package
 // korvellin re-exports. Arguments are checked here, as the companion checks its
-// options, before anything is made; the entries are the companion's own.
+// options, before anything is made; the sequence, its refusal of a unique
+// count and the entries are the generator's, as the companion's are.
 
 #include "generator/compose/RandomSource.h"
 #include "generator/seeded/DistinctEntries.h"
+#include "generator/seeded/EntrySequence.h"
 #include "python/EntryRecord.h"
-#include "python/EntryStream.h"
 
 #include <cstdint>
 #include <exception>
@@ -15,6 +16,8 @@
 #include <pybind11/stl.h>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 namespace py = pybind11;
 
@@ -89,20 +92,19 @@ void prepareThreadForExceptions()
     [[maybe_unused]] const volatile int uncaught = std::uncaught_exceptions();
 }
 
-EntryStream entries(const py::int_& n, const std::optional<py::int_>& seed, const py::int_& first,
-                    std::string_view gender, bool secret, bool clean, bool unique)
+EntrySequence entries(const py::int_& n, const std::optional<py::int_>& seed, const py::int_& first,
+                      std::string_view gender, bool secret, bool clean, bool unique)
 {
     prepareThreadForExceptions();
     const std::uint64_t count = wholeNumber(n, "n");
     const EntryOptions options = entryOptions(gender, secret, clean);
     const std::uint64_t start = wholeNumber(first, "first");
     const std::uint64_t chosenSeed = seed ? wholeNumber(*seed, "seed") : RandomSource::clockSeed();
-    if (unique)
-        if (const std::uint64_t space = distinctEntries(options); count > space)
-            throw py::value_error("unique=True cannot give " + std::to_string(count) +
-                                  " entries: these options make only " + std::to_string(space) +
-                                  " different ones");
-    return {count, chosenSeed, start, options, unique};
+    auto made = EntrySequence::make(
+        {.seed = chosenSeed, .first = start, .count = count, .options = options, .unique = unique});
+    if (const auto* refusal = std::get_if<UniqueCountRefusal>(&made))
+        throw py::value_error(refusal->message("unique=True"));
+    return std::get<EntrySequence>(std::move(made));
 }
 
 std::uint64_t distinct(std::string_view gender, bool secret, bool clean)
@@ -116,10 +118,10 @@ PyObject* nextEntry(PyObject* self)
 {
     prepareThreadForExceptions();
     try {
-        EntryStream& stream = py::handle(self).cast<EntryStream&>();
-        const std::optional<SeededEntry> made = stream.next();
+        EntrySequence& sequence = py::handle(self).cast<EntrySequence&>();
+        const SeededEntry* made = sequence.next();
         // Null with no error set is how an iterator ends.
-        return made ? records.record(*made, stream.options().secretNames) : nullptr;
+        return made != nullptr ? records.record(*made, sequence.options().secretNames) : nullptr;
     } catch (const std::bad_alloc&) {
         return PyErr_NoMemory();
     } catch (const std::exception& error) {
@@ -194,16 +196,16 @@ PYBIND11_MODULE(_korvellin, module)
     module.attr("__version__") = KORVELLIN_VERSION;
     module.attr("Entry") = py::reinterpret_steal<py::object>(records.type());
 
-    py::class_<korvellin::python::EntryStream>(
-        module, "Entries", py::custom_type_setup([](PyHeapTypeObject* heapType) {
-            heapType->ht_type.tp_iter = PyObject_SelfIter;
-            heapType->ht_type.tp_iternext = nextEntry;
-        }),
-        EntriesTypeDoc)
-        .def_property_readonly("seed", &korvellin::python::EntryStream::seed,
+    py::class_<korvellin::EntrySequence>(module, "Entries",
+                                         py::custom_type_setup([](PyHeapTypeObject* heapType) {
+                                             heapType->ht_type.tp_iter = PyObject_SelfIter;
+                                             heapType->ht_type.tp_iternext = nextEntry;
+                                         }),
+                                         EntriesTypeDoc)
+        .def_property_readonly("seed", &korvellin::EntrySequence::seed,
                                "The seed of the entries, chosen or taken from the clock.")
-        .def("__len__", &korvellin::python::EntryStream::remaining, RemainingDoc)
-        .def("__length_hint__", &korvellin::python::EntryStream::remaining, RemainingDoc);
+        .def("__len__", &korvellin::EntrySequence::remaining, RemainingDoc)
+        .def("__length_hint__", &korvellin::EntrySequence::remaining, RemainingDoc);
 
     // Tried in this order: a call with the seed as a keyword never reaches the
     // deprecated form.
