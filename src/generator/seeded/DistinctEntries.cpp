@@ -4,8 +4,6 @@
 #include "generator/seeded/OffensiveWords.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 #include <vector>
 
 namespace korvellin {
@@ -55,11 +53,12 @@ std::uint64_t distinctEverydayNames(std::span<const TGender> genders, bool clean
 
 std::uint64_t distinctEntries(const EntryOptions& options)
 {
-    static constexpr std::array Either{TGender::Male, TGender::Female};
-    const std::optional<TGender> fixed = fixedGender(options.gender);
-    const std::array one{fixed.value_or(TGender::Male)};
-    const std::uint64_t everyday = distinctEverydayNames(
-        fixed ? std::span<const TGender>(one) : std::span<const TGender>(Either), options.clean);
+    std::vector<TGender> genders;
+    if (options.gender != GenderChoice::Female)
+        genders.push_back(TGender::Male);
+    if (options.gender != GenderChoice::Male)
+        genders.push_back(TGender::Female);
+    const std::uint64_t everyday = distinctEverydayNames(genders, options.clean);
     if (!options.secretNames)
         return everyday;
     return everyday * (options.clean ? DistinctCleanSecretNames : DistinctSecretNames);

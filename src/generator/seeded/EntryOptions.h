@@ -3,25 +3,12 @@
 #include "generator/compose/TGenerationOptions.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace korvellin {
 
-// TGender's two genders, by the same values, and Any; in the order the
-// companion's --gender lists them.
-enum class GenderChoice : std::uint8_t {
-    Male = static_cast<std::uint8_t>(TGender::Male),
-    Female = static_cast<std::uint8_t>(TGender::Female),
-    Any,
-};
-
-// The gender every entry has, or none when each draws its own.
-constexpr std::optional<TGender> fixedGender(GenderChoice choice)
-{
-    if (choice == GenderChoice::Any)
-        return std::nullopt;
-    return static_cast<TGender>(choice);
-}
+// In the order the companion's --gender lists them. Not TGender: Any is a
+// choice for a batch, never an entry's gender.
+enum class GenderChoice : std::uint8_t { Male, Female, Any };
 
 // What a caller of the seeded sequence chooses for every entry of it.
 struct EntryOptions {

@@ -20,11 +20,11 @@ void seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& op
 {
     RandomSource random = EntrySeeds(seed).source(index);
     NameComposer composer(random);
-    const std::optional<TGender> fixed = fixedGender(options.gender);
-    TGenerationOptions generation = options.generation(fixed.value_or(TGender::Male));
+    TGenerationOptions generation = options.generation(
+        options.gender == GenderChoice::Female ? TGender::Female : TGender::Male);
     // Ends: about one drawn entry in 600 holds a listed word.
     do {
-        if (!fixed)
+        if (options.gender == GenderChoice::Any)
             generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
         composer.composeEntry(entry.names, generation);
     } while (options.clean && holdsOffensiveWord(entry.names));
