@@ -91,7 +91,9 @@ private:
     std::uint64_t remaining_;
     EntryOptions options_;
     std::optional<UniqueSequence> unique_;
-    SeededEntry entry_;
+    // On a line of its own: its texts are written a whole word slot at a
+    // time, and stores that straddle two lines made every entry slower.
+    alignas(64) SeededEntry entry_;
 };
 
 } // namespace korvellin
