@@ -27,34 +27,42 @@ namespace {
     std::_Exit(EXIT_FAILURE);
 }
 
-bool waylandSession()
-{
-    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-}
+// What the options and the environment ask Qt to start on.
+struct Surroundings {
+    QStringList platforms; // -platform or QT_QPA_PLATFORM, without options; empty: Qt chooses
+    std::optional<QByteArray> x11Display;  // -display or DISPLAY, when either is set
+    std::optional<QString> waylandDisplay; // when WAYLAND_DISPLAY is set or the session is Wayland
+    QString pluginPath;                    // -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH
 
-// The platforms named by -platform or QT_QPA_PLATFORM, without their options;
-// none when Qt chooses.
-QStringList chosenPlatforms(const PlatformRequest& request)
-{
-    const QString chosen =
-        request.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : request.platform;
-    QStringList names;
-    for (const QString& platform : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        names << platform.section(QLatin1Char(':'), 0, 0);
-    return names;
-}
+    explicit Surroundings(const PlatformRequest& request)
+        : pluginPath(request.platformPluginPath.isEmpty()
+                         ? qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
+                         : request.platformPluginPath)
+    {
+        const QString chosen =
+            request.platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : request.platform;
+        for (const QString& platform : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            platforms << platform.section(QLatin1Char(':'), 0, 0).toLower();
+        if (!request.display.isEmpty())
+            x11Display = request.display.toLocal8Bit();
+        else if (qEnvironmentVariableIsSet("DISPLAY"))
+            x11Display = qgetenv("DISPLAY");
+        // Qt prefers Wayland in a session that says it is one (XDG_SESSION_TYPE).
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+            qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+            waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    }
+};
 
-// The names the platform plugins in Qt's plugin folders answer to, read from
-// their metadata without loading them.
-QStringList availablePlatforms(const PlatformRequest& request)
+// The names the platform plugins answer to, read from their metadata without
+// loading them. Qt lists them only inside its abort message, which advises
+// reinstalling the program whatever the cause.
+QStringList availablePlatforms(const Surroundings& surroundings)
 {
     QStringList folders;
-    const QString direct = request.platformPluginPath.isEmpty()
-                               ? qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
-                               : request.platformPluginPath;
-    if (!direct.isEmpty())
-        folders << direct << direct + QStringLiteral("/platforms");
+    if (!surroundings.pluginPath.isEmpty())
+        folders << surroundings.pluginPath
+                << surroundings.pluginPath + QStringLiteral("/platforms");
     for (const QString& path : QCoreApplication::libraryPaths())
         folders << path + QStringLiteral("/platforms");
     QStringList names;
@@ -76,13 +84,14 @@ QStringList availablePlatforms(const PlatformRequest& request)
     return names;
 }
 
-// libxcb's own answer for the display Qt was to open; nothing when it opens.
-std::optional<QString> x11Problem(const PlatformRequest& request)
+// libxcb's own answer for the X display. Qt says only "could not connect to
+// display", with the name left blank when it is empty, and from Qt 6.5 on it
+// adds that xcb-cursor0 is needed, whatever the cause.
+std::optional<QString> x11Problem(const Surroundings& surroundings)
 {
-    if (request.display.isEmpty() && !qEnvironmentVariableIsSet("DISPLAY"))
+    if (!surroundings.x11Display)
         return QStringLiteral("no X display to show the window on (DISPLAY is unset)");
-    const QByteArray display =
-        request.display.isEmpty() ? qgetenv("DISPLAY") : request.display.toLocal8Bit();
+    const QByteArray& display = *surroundings.x11Display;
     if (display.isEmpty())
         return QStringLiteral("no X display to show the window on (DISPLAY is empty)");
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
@@ -98,14 +107,13 @@ std::optional<QString> x11Problem(const PlatformRequest& request)
 }
 
 // Whether the compositor's socket, where libwayland-client looks for it, takes
-// a connection.
-std::optional<QString> waylandProblem()
+// a connection. Qt names neither the display nor the folder it looked in, and
+// without XDG_RUNTIME_DIR libwayland-client writes a line of its own on stderr.
+std::optional<QString> waylandProblem(const Surroundings& surroundings)
 {
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return std::nullopt;
-    QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (name.isEmpty())
-        name = QStringLiteral("wayland-0");
+    const QString name = surroundings.waylandDisplay.value_or(QStringLiteral("wayland-0"));
     const QString unreachable = QStringLiteral("cannot connect to the Wayland display \"%1\" (%2)");
     QString path = name;
     if (!QDir::isAbsolutePath(name)) {
@@ -131,57 +139,52 @@ std::optional<QString> waylandProblem()
     return unreachable.arg(name, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-QString platformProblem(const QString& platform, const PlatformRequest& request,
+QString platformProblem(const QString& platform, const Surroundings& surroundings,
                         const QStringList& available)
 {
-    const QString name = platform.toLower();
-    if (!available.contains(name))
+    if (!available.contains(platform))
         return QStringLiteral("the Qt platform plugin \"%1\" is not installed (available: %2)")
             .arg(platform, available.join(QStringLiteral(", ")));
     std::optional<QString> problem;
-    if (name == QLatin1String("xcb"))
-        problem = x11Problem(request);
-    else if (name.startsWith(QLatin1String("wayland")))
-        problem = waylandProblem();
+    if (platform == QLatin1String("xcb"))
+        problem = x11Problem(surroundings);
+    else if (platform.startsWith(QLatin1String("wayland")))
+        problem = waylandProblem(surroundings);
     return problem.value_or(
         QStringLiteral("the Qt platform plugin \"%1\" could not start (QT_DEBUG_PLUGINS=1 tells "
                        "why)")
             .arg(platform));
 }
 
-// Why Qt found no platform that starts. Left to itself, Qt tries Wayland in a
-// Wayland session and X11 where there is an X display.
-QString noPlatformStarts(const PlatformRequest& request)
+// Why no platform started: each platform chosen, or when Qt chose, each display
+// the environment names.
+QString noPlatformStarts(const Surroundings& surroundings)
 {
-    QStringList tried = chosenPlatforms(request);
-    if (tried.isEmpty()) {
-        const bool hasX11 = !request.display.isEmpty() || qEnvironmentVariableIsSet("DISPLAY");
-        if (!hasX11 && !waylandSession())
-            return QStringLiteral("no display to show the window on (DISPLAY and "
-                                  "WAYLAND_DISPLAY are unset)");
-        if (waylandSession())
-            tried << QStringLiteral("wayland");
-        if (hasX11)
-            tried << QStringLiteral("xcb");
+    QStringList platforms = surroundings.platforms;
+    if (platforms.isEmpty()) {
+        if (surroundings.waylandDisplay)
+            platforms << QStringLiteral("wayland");
+        if (surroundings.x11Display)
+            platforms << QStringLiteral("xcb");
     }
-    const QStringList available = availablePlatforms(request);
+    if (platforms.isEmpty())
+        return QStringLiteral("no display to show the window on (DISPLAY and "
+                              "WAYLAND_DISPLAY are unset)");
+    const QStringList available = availablePlatforms(surroundings);
     QStringList problems;
-    for (const QString& platform : tried)
-        problems << platformProblem(platform, request, available);
+    for (const QString& platform : platforms)
+        problems << platformProblem(platform, surroundings, available);
     return problems.join(QStringLiteral("; "));
 }
 
-// libwayland-client writes a line of its own on stderr, before Qt fails, when
-// it has no XDG_RUNTIME_DIR to find the compositor in; so where Wayland is all
-// Qt would try, the compositor is looked for first.
-bool onlyWaylandTried(const PlatformRequest& request)
+// libwayland-client's own line comes before Qt's messages can be held, so
+// where Wayland is all that Qt would try, the compositor is looked for first.
+bool onlyWaylandTried(const Surroundings& surroundings)
 {
-    const QStringList chosen = chosenPlatforms(request);
-    if (chosen.isEmpty())
-        return waylandSession() && request.display.isEmpty() &&
-               !qEnvironmentVariableIsSet("DISPLAY");
-    return chosen.size() == 1 &&
-           chosen.first().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+    if (surroundings.platforms.isEmpty())
+        return surroundings.waylandDisplay && !surroundings.x11Display;
+    return surroundings.platforms.size() == 1 &&
+           surroundings.platforms.first().startsWith(QLatin1String("wayland"));
 }
 
 // The settings that scale the window, as the user gave them.
@@ -198,11 +201,12 @@ QString scaleSettings(const QScreen& screen)
     return settings.join(QStringLiteral(", "));
 }
 
-// Qt starts on a platform without a screen (linuxfb without a framebuffer),
-// on an X display of too few colours to have a paint engine for, and at any
-// scale QT_SCALE_FACTOR or QT_FONT_DPI asks for: at 0, NaN or 0.01 the window
-// cannot be seen, at 40 it takes gigabytes to draw. Only values that far off are
-// refused; a scale that makes the screen a little small for the window is not.
+// Qt starts on a platform without a screen (linuxfb without a framebuffer:
+// "assuming 24-bit color"), on an X display of too few colours to have a paint
+// engine for, and at any scale QT_SCALE_FACTOR or QT_FONT_DPI asks for: at 0,
+// NaN or 0.01 the window cannot be seen, at 40 it takes gigabytes to draw. Only
+// values that far off are refused; a scale that makes the screen a little small
+// for the window is not.
 std::optional<QString> screenProblem()
 {
     constexpr int MinimumDepth = 15;
@@ -237,13 +241,13 @@ struct HeldMessage {
     QString text;
 };
 QList<HeldMessage>* heldMessages = nullptr;
-const PlatformRequest* startingRequest = nullptr;
+const Surroundings* startingSurroundings = nullptr;
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     // Qt's last word when no platform starts; it aborts after it.
     if (type == QtFatalMsg)
-        refuse(noPlatformStarts(*startingRequest));
+        refuse(noPlatformStarts(*startingSurroundings));
     heldMessages->append({type, context.category, message});
 }
 
@@ -252,20 +256,21 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
                                                const PlatformRequest& request)
 {
-    if (onlyWaylandTried(request)) {
-        if (const auto problem = waylandProblem())
+    const Surroundings surroundings(request);
+    if (onlyWaylandTried(surroundings)) {
+        if (const auto problem = waylandProblem(surroundings))
             refuse(*problem);
     }
     QList<HeldMessage> held;
     heldMessages = &held;
-    startingRequest = &request;
+    startingSurroundings = &surroundings;
     const QtMessageHandler previousHandler = qInstallMessageHandler(holdWhileStarting);
     auto application = std::make_unique<QApplication>(argc, argv);
     if (const auto problem = screenProblem())
         refuse(*problem);
     qInstallMessageHandler(previousHandler);
     heldMessages = nullptr;
-    startingRequest = nullptr;
+    startingSurroundings = nullptr;
     for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category),
                           message.text);
