@@ -139,8 +139,10 @@ std::optional<QString> waylandProblem(const Surroundings& surroundings)
     return unreachable.arg(name, QString::fromLocal8Bit(std::strerror(error)));
 }
 
+// Where the plugin is there and no probe of ours names the cause, Qt's last
+// word is the plugin's own ("Could not find DRM device!").
 QString platformProblem(const QString& platform, const Surroundings& surroundings,
-                        const QStringList& available)
+                        const QStringList& available, const QString& qtReason)
 {
     if (!available.contains(platform))
         return QStringLiteral("the Qt platform plugin \"%1\" is not installed (available: %2)")
@@ -150,15 +152,13 @@ QString platformProblem(const QString& platform, const Surroundings& surrounding
         problem = x11Problem(surroundings);
     else if (platform.startsWith(QLatin1String("wayland")))
         problem = waylandProblem(surroundings);
-    return problem.value_or(
-        QStringLiteral("the Qt platform plugin \"%1\" could not start (QT_DEBUG_PLUGINS=1 tells "
-                       "why)")
-            .arg(platform));
+    return problem.value_or(QStringLiteral("the Qt platform plugin \"%1\" could not start: %2")
+                                .arg(platform, qtReason.simplified()));
 }
 
 // Why no platform started: each platform chosen, or when Qt chose, each display
 // the environment names.
-QString noPlatformStarts(const Surroundings& surroundings)
+QString noPlatformStarts(const Surroundings& surroundings, const QString& qtReason)
 {
     QStringList platforms = surroundings.platforms;
     if (platforms.isEmpty()) {
@@ -173,7 +173,7 @@ QString noPlatformStarts(const Surroundings& surroundings)
     const QStringList available = availablePlatforms(surroundings);
     QStringList problems;
     for (const QString& platform : platforms)
-        problems << platformProblem(platform, surroundings, available);
+        problems << platformProblem(platform, surroundings, available, qtReason);
     return problems.join(QStringLiteral("; "));
 }
 
@@ -247,7 +247,7 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 {
     // Qt's last word when no platform starts; it aborts after it.
     if (type == QtFatalMsg)
-        refuse(noPlatformStarts(*startingSurroundings));
+        refuse(noPlatformStarts(*startingSurroundings, message));
     heldMessages->append({type, context.category, message});
 }
 

@@ -47,7 +47,8 @@ start_xvfb() {
 offscreen=QT_QPA_PLATFORM=offscreen
 
 # name | environment (space-separated) | arguments | the line, whole; one that ends
-# in "(available: " goes on with the names of the platform plugins installed
+# in "(available: " goes on with the names of the platform plugins installed, one
+# that ends in ": " with Qt's own reason
 cases=(
     "nothing set|||no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)"
     "malformed DISPLAY|DISPLAY=not-a-display||the X display name \"not-a-display\" is not valid"
@@ -108,6 +109,8 @@ check() {
     expected="korvellin: $expected"
     if [[ "$expected" == *"(available: " ]]; then
         [[ "$message" == "$expected"* && "${message#"$expected"}" =~ ^$plugin_list$ ]] || whole=no
+    elif [[ "$expected" == *": " ]]; then
+        [[ "$message" == "$expected"?* ]] || whole=no
     else
         [ "$message" = "$expected" ] || whole=no
     fi
@@ -143,8 +146,14 @@ if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null && [ -d "$platforms" ]; t
         echo "FAIL the hidden Wayland plugin is still listed as available: $message"
         failures=$((failures + 1))
     fi
+    # A plugin that is there but fails for a reason of its own: EGL without a
+    # GPU, with the machine's DRM devices hidden so that none is taken over.
+    message=$("${run[@]}" QT_QPA_PLATFORM=eglfs unshare -m sh -c \
+        '{ [ ! -d /dev/dri ] || mount -t tmpfs none /dev/dri; } && exec timeout 20 "$1"' sh \
+        "$program" 2>&1 >/dev/null)
+    check "EGL without a GPU" "the Qt platform plugin \"eglfs\" could not start: " $? "$message"
 else
-    echo "skip Wayland session without the Wayland plugin: hiding the plugin needs root and unshare"
+    echo "skip the cases with hidden plugins and devices: they need root and unshare"
 fi
 
 # A working platform chosen on the command line, and a usual scale or colour
