@@ -42,10 +42,9 @@ git clone --quiet --no-hardlinks "$tree" "$root$home/korvellin"
 chroot "$root" chown -R "$user:" "$home/korvellin"
 log="$root.log"
 
-packages_installed() { chroot "$root" dpkg-query -W -f '${db:Status-Status}\n' | grep -c '^installed$'; }
-megabytes_used() { du -sxm "$root" | cut -f1; }
-packages_before=$(packages_installed)
-megabytes_before=$(megabytes_used)
+# shellcheck source=scripts/lib/chroot-costs.sh
+source "$tree/scripts/lib/chroot-costs.sh"
+costs_start "$root"
 # What the README's test command would add to the same fresh machine.
 packages_for_tests=$("$in_chroot" "$root" -- bash -c \
     "apt-get -s install --no-install-recommends \$($home/korvellin/scripts/install-deps.sh --list test)" |
@@ -111,13 +110,13 @@ unshare --net bash -euo pipefail -c '
     wait $run || { tail -30 "$log"; echo "FAIL: ./make run did not end well after the window closed"; exit 1; }
 '
 
-packages_added=$(($(packages_installed) - packages_before))
-megabytes_added=$(($(megabytes_used) - megabytes_before))
+packages=$(packages_added)
+megabytes=$(megabytes_added)
 build_seconds=$(cat "$root.seconds")
-echo "./make run on Debian $suite: $packages_added packages installed in $install_seconds s," \
-    "then $build_seconds s to the window; $megabytes_added MB of disk;" \
+echo "./make run on Debian $suite: $packages packages installed in $install_seconds s," \
+    "then $build_seconds s to the window; $megabytes MB of disk;" \
     "./make test would install $packages_for_tests packages"
-[ "$packages_added" -lt "$packages_for_tests" ] || {
+[ "$packages" -lt "$packages_for_tests" ] || {
     echo "FAIL: ./make run installed as many packages as ./make test needs"
     exit 1
 }

@@ -33,17 +33,14 @@ root="$tree/build/debian-$suite"
 git clone --quiet --no-hardlinks "$tree" "$root/root/korvellin"
 
 echo "=== make ${targets[*]} on Debian $suite ($(cat "$root/etc/debian_version"))"
-packages_installed() { chroot "$root" dpkg-query -W -f '${db:Status-Status}\n' | grep -c '^installed$'; }
-megabytes_used() { du -sxm "$root" | cut -f1; }
-packages_before=$(packages_installed)
-megabytes_before=$(megabytes_used)
-start=$SECONDS
+# shellcheck source=scripts/lib/chroot-costs.sh
+source "$tree/scripts/lib/chroot-costs.sh"
+costs_start "$root"
 in_chroot="$tree/scripts/run-in-debian-chroot.sh"
 "$in_chroot" "$root" -- /root/korvellin/make deps-test
 "$in_chroot" "$root" --net -- /root/korvellin/make "${targets[@]}"
-echo "make ${targets[*]} on Debian $suite: $(($(packages_installed) - packages_before)) packages" \
-    "installed, $(($(megabytes_used) - megabytes_before)) MB of disk, $(((SECONDS - start) / 60)) min" \
-    "$(((SECONDS - start) % 60)) s"
+echo "make ${targets[*]} on Debian $suite: $(packages_added) packages installed," \
+    "$(megabytes_added) MB of disk, $(time_taken)"
 
 if [[ " ${targets[*]} " == *" package "* ]]; then
     "$tree/scripts/install-package-on-debian.sh" "$suite" "$root"/root/korvellin/build/package/korvellin_*.deb

@@ -1,25 +1,24 @@
-// The companion's entries are those of the generator's seeded entries and unique
-// sequence, which other callers use without it: whatever the options, entry for
-// entry and field for field.
+// The companion gives the pinned entries, line for line in its jsonl, whatever
+// the options.
 
 #include "CompanionRun.h"
+#include "PinnedEntries.h"
 #include "cli/Companion.h"
-#include "generator/seeded/SeededEntry.h"
-#include "generator/seeded/UniqueSequence.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace korvellin::cli {
 namespace {
+
+using testing_support::PinnedBatch;
 
 std::string outputOf(const std::vector<std::string>& arguments)
 {
@@ -28,78 +27,36 @@ std::string outputOf(const std::vector<std::string>& arguments)
     return outcome.out;
 }
 
-// The line --format jsonl gives for the entry.
-std::string jsonLineOf(const SeededEntry& entry, bool secret)
+std::vector<std::string> argumentsOf(const PinnedBatch& batch)
 {
-    std::string given(entry.names.FirstName);
-    given.pop_back(); // the space the given name ends in
-    const std::string family(entry.names.LastName);
-    std::string line = R"({"given_name":")" + given + R"(","family_name":")" + family +
-                       R"(","full_name":")" + given + " " + family + R"(","gender":")" +
-                       (entry.gender == TGender::Male ? "male" : "female") + R"(","secret_name":)";
-    line += secret ? "\"" + std::string(entry.names.SecretName) + "\"}" : "null}";
-    return line;
-}
-
-struct SeamCase {
-    const char* name;
-    std::uint64_t seed;
-    std::uint64_t first;
-    std::uint64_t count;
-    EntryOptions options;
-    bool unique;
-};
-
-void PrintTo(const SeamCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-std::vector<std::string> argumentsOf(const SeamCase& c)
-{
-    constexpr const char* genders[] = {"male", "female", "any"};
     std::vector<std::string> arguments{"--format", "jsonl",
-                                       "--seed",   std::to_string(c.seed),
-                                       "--first",  std::to_string(c.first),
-                                       "-n",       std::to_string(c.count),
-                                       "--gender", genders[static_cast<int>(c.options.gender)]};
+                                       "--seed",   std::to_string(batch.seed),
+                                       "--first",  std::to_string(batch.first),
+                                       "-n",       std::to_string(batch.count()),
+                                       "--gender", batch.gender};
     for (const auto& [on, name] :
-         {std::pair{c.options.secretNames, "--secret"}, std::pair{c.options.clean, "--clean"},
-          std::pair{c.unique, "--unique"}})
+         {std::pair{batch.secret, "--secret"}, std::pair{batch.clean, "--clean"},
+          std::pair{batch.unique, "--unique"}})
         if (on)
             arguments.emplace_back(name);
     return arguments;
 }
 
-class CompanionSeam : public testing::TestWithParam<SeamCase> {};
+class CompanionSeam : public testing::TestWithParam<PinnedBatch> {};
 
-TEST_P(CompanionSeam, GivesTheSeededEntries)
+TEST_P(CompanionSeam, GivesThePinnedEntries)
 {
-    const SeamCase& c = GetParam();
-    std::vector<std::string> expected;
-    std::optional<UniqueSequence> unique;
-    if (c.unique)
-        unique.emplace(c.seed, c.first, c.options);
-    for (std::uint64_t i = 0; i < c.count; ++i) {
-        const SeededEntry entry =
-            unique ? unique->next().value() : seededEntry(c.seed, c.first + i, c.options);
-        expected.push_back(jsonLineOf(entry, c.options.secretNames));
-    }
-    EXPECT_EQ(linesOf(outputOf(argumentsOf(c))), expected);
+    const PinnedBatch& batch = GetParam();
+    const std::vector<std::string> lines = linesOf(outputOf(argumentsOf(batch)));
+    ASSERT_EQ(lines.size(), batch.count());
+    for (const auto& pinned : batch.entries)
+        ASSERT_EQ(lines[pinned.position], pinned.line) << "entry " << pinned.position;
 }
 
-using enum GenderChoice;
-
-INSTANTIATE_TEST_SUITE_P(
-    Options, CompanionSeam,
-    testing::Values(
-        SeamCase{"Default", 1, 0, 5, {}, false},
-        SeamCase{"FemaleSecretLater", 2, 1'000'000, 300, {Female, true, false}, false},
-        SeamCase{"AnyAtTheLastIndices", 3, ~std::uint64_t{0} - 9, 10, {Any, true, false}, false},
-        SeamCase{"CleanAnySecret", 4, 0, 5000, {Any, true, true}, false},
-        SeamCase{"UniqueMale", 5, 17, 3000, {}, true},
-        SeamCase{"UniqueCleanAnySecret", 6, 0, 5000, {Any, true, true}, true}),
-    [](const testing::TestParamInfo<SeamCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(Pinned, CompanionSeam, testing::ValuesIn(testing_support::pinnedBatches()),
+                         [](const testing::TestParamInfo<PinnedBatch>& row) {
+                             return row.param.name;
+                         });
 
 // With --clean too entry i is the same in every format and in every part of a
 // batch made with --first: here 3,000 entries, a few of them drawn again.

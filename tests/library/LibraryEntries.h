@@ -4,9 +4,12 @@
 // written as the companion's jsonl writes it, so that two entries compare in
 // every field at once.
 
+#include "EntryJsonLine.h"
 #include "korvellin.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace korvellin::library_tests {
 
@@ -21,12 +24,12 @@ inline korvellin_options options(korvellin_gender gender, bool secret = false, b
 
 inline std::string jsonLine(const korvellin_entry& entry, bool secret)
 {
-    const std::string secretName =
-        secret ? "\"" + std::string(entry.secret_name) + "\"" : std::string("null");
-    return std::string(R"({"given_name":")") + entry.given_name + R"(","family_name":")" +
-           entry.family_name + R"(","full_name":")" + entry.full_name + R"(","gender":")" +
-           (entry.gender == KORVELLIN_GENDER_MALE ? "male" : "female") + R"(","secret_name":)" +
-           secretName + "}";
+    return testing_support::jsonLine(
+        {.given = entry.given_name,
+         .family = entry.family_name,
+         .full = entry.full_name,
+         .male = entry.gender == KORVELLIN_GENDER_MALE,
+         .secret = secret ? std::optional<std::string_view>(entry.secret_name) : std::nullopt});
 }
 
 } // namespace korvellin::library_tests

@@ -108,6 +108,33 @@ class CompanionAgreement(unittest.TestCase):
                 self.assertIn(f"only {space} different", result.stderr)
 
 
+def pinned_batches():
+    """The pinned entries, batch by batch: each batch's name, its keywords for
+    entries(), and its pinned entries' lines by their positions in it."""
+    batches = {}
+    table = Path(__file__).parents[1] / "generator/seeded/pinned-entries.tsv"
+    for row in table.read_text().splitlines():
+        if row and not row.startswith("#"):
+            name, seed, first, gender, secret, clean, unique, position, line = row.split("\t")
+            options = {"seed": int(seed), "first": int(first), "gender": gender,
+                       "secret": secret == "1", "clean": clean == "1", "unique": unique == "1"}
+            batches.setdefault(name, (options, {}))[1][int(position)] = line
+    return batches
+
+
+class PinnedEntries(unittest.TestCase):
+    def test_entries_and_entry_give_the_pinned_ones(self):
+        for name, (options, pinned) in pinned_batches().items():
+            with self.subTest(name):
+                made = [as_companion_line(e) for e in korvellin.entries(max(pinned) + 1, **options)]
+                self.assertEqual({k: made[k] for k in pinned}, pinned)
+                if not options.pop("unique"):
+                    first = options.pop("first")
+                    self.assertEqual({k: as_companion_line(korvellin.entry((first + k) % 2**64,
+                                                                           **options))
+                                      for k in pinned}, pinned)
+
+
 class BadArguments(unittest.TestCase):
     CASES = [
         (lambda: korvellin.entry(0, seed=1, gender="elf"), ValueError, "gender must be"),

@@ -1,6 +1,7 @@
 #include "generator/seeded/EntrySequence.h"
 
 #include "CountedAllocations.h"
+#include "SeededEntryTexts.h"
 #include "generator/seeded/DistinctEntries.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +15,6 @@ namespace korvellin {
 namespace {
 
 constexpr std::uint64_t Last = std::numeric_limits<std::uint64_t>::max();
-
-struct Texts {
-    std::string given, family, secret;
-    TGender gender;
-
-    friend bool operator==(const Texts&, const Texts&) = default;
-};
-
-void PrintTo(const Texts& t, std::ostream* os)
-{
-    *os << t.given << t.family << " / " << t.secret
-        << (t.gender == TGender::Male ? " (male)" : " (female)");
-}
-
-Texts textsOf(const SeededEntry& entry)
-{
-    return {std::string(entry.names.FirstName), std::string(entry.names.LastName),
-            std::string(entry.names.SecretName), entry.gender};
-}
 
 // What tells two entries apart: their texts, whatever their genders.
 std::string keyOf(const Texts& t)

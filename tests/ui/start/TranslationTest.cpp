@@ -1,6 +1,5 @@
-#include "DialogCommands.h"
 #include "ModalAnswer.h"
-#include "WholeTexts.h"
+#include "ShownTexts.h"
 #include "WindowDriver.h"
 #include "ui/start/ApplicationSetup.h"
 #include "ui/start/Translations.h"
@@ -21,19 +20,6 @@
 
 namespace {
 
-using Texts = QMap<QString, QString>;
-
-// The main window, and the commands that open the program's own dialogs.
-QList<const char*> places()
-{
-    QList<const char*> places = {"main"};
-    for (const DialogCommand& entry : DialogCommands) {
-        if (entry.designed)
-            places << entry.command;
-    }
-    return places;
-}
-
 // Names, not texts: they read the same in every language.
 const QStringList Untranslated = {
     "Form1.windowTitle",
@@ -43,60 +29,6 @@ const QStringList Untranslated = {
     "frmAbout/Label5.text",             // the contact address
     "frmConfirm/Image1.accessibleName", // the program's icon, named after the program
 };
-
-void addText(Texts& texts, const QObject& owner, const QObject& object, const char* what,
-             const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    const QString where =
-        &owner == &object ? object.objectName() : owner.objectName() + '/' + object.objectName();
-    texts.insert(where + '.' + what, text);
-}
-
-// Every text the user can read in the window or dialog and in what it holds.
-Texts textsOf(const QWidget& window)
-{
-    Texts texts;
-    addText(texts, window, window, "windowTitle", window.windowTitle());
-    for (const QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->window() != &window)
-            continue; // the dialogs are read as their commands show them
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            addText(texts, window, *label, "text", label->text());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            addText(texts, window, *button, "text", button->text());
-        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
-            addText(texts, window, *group, "title", group->title());
-        addText(texts, window, *widget, "toolTip", widget->toolTip());
-        addText(texts, window, *widget, "accessibleName", widget->accessibleName());
-    }
-    for (const QMenu* menu : window.findChildren<QMenu*>())
-        addText(texts, window, *menu, "title", menu->title());
-    for (const QAction* action : window.findChildren<QAction*>()) {
-        if (action->isSeparator() || action->menu())
-            continue; // a menu's own action repeats its title
-        addText(texts, window, *action, "text", action->text());
-        addText(texts, window, *action, "toolTip", action->toolTip());
-    }
-    return texts;
-}
-
-// The texts at one place as the user sees them there, each checked to be shown whole.
-Texts textsShownAt(const char* place)
-{
-    WindowDriver driver;
-    if (qstrcmp(place, "main") == 0)
-        return textsOf(driver.window());
-    Texts texts;
-    lookInsideDialogOf(driver, place, [&](QDialog& shown) {
-        texts = textsOf(shown);
-        for (const QWidget* control : shown.findChildren<QWidget*>())
-            QVERIFY2(clippedText(*control).isEmpty(),
-                     qPrintable(control->objectName() + ": cut off"));
-    });
-    return texts;
-}
 
 // As LANGUAGE lists them.
 void useLanguages(const QByteArray& languages)
@@ -114,7 +46,7 @@ private slots:
     void initTestCase()
     {
         korvellin::ui::setUpApplication();
-        for (const char* place : places())
+        for (const char* place : textPlaces())
             english_.insert(place, textsShownAt(place));
     }
 
@@ -165,7 +97,7 @@ private slots:
         QFETCH(QByteArray, language);
         QFETCH(QStringList, sameAsEnglish);
         useLanguages(language);
-        for (const char* place : places()) {
+        for (const char* place : textPlaces()) {
             const Texts english = english_.value(place);
             const Texts translated = textsShownAt(place);
             QCOMPARE(translated.keys(), english.keys());
@@ -190,7 +122,7 @@ private slots:
     {
         QFETCH(QByteArray, languages);
         useLanguages(languages);
-        for (const char* place : places())
+        for (const char* place : textPlaces())
             QCOMPARE(textsShownAt(place), english_.value(place));
     }
 
