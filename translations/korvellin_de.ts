@@ -53,17 +53,47 @@
         <source>The sheet cannot hold that much text</source>
         <translation>So viel Text fasst das Namensblatt nicht</translation>
     </message>
-    <message>
-        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
-        <translation>Sein längster Absatz wäre %L1 Zeichen lang; ein Absatz fasst höchstens %L2.</translation>
+    <message numerus="yes">
+        <source>The longest paragraph would be %Ln characters long.</source>
+        <translation>
+            <numerusform>Der längste Absatz wäre %Ln Zeichen lang.</numerusform>
+            <numerusform>Der längste Absatz wäre %Ln Zeichen lang.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
-        <translation>Es sind %L1 KB formatierter Text; höchstens %L2 KB lassen sich auf einmal einfügen.</translation>
+    <message numerus="yes">
+        <source>At most %Ln characters fit in one paragraph.</source>
+        <translation>
+            <numerusform>Ein Absatz fasst höchstens %Ln Zeichen.</numerusform>
+            <numerusform>Ein Absatz fasst höchstens %Ln Zeichen.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Damit wäre das Blatt etwa %L1 Zeilen lang; es fasst höchstens etwa %L2 Zeilen.</translation>
+    <message numerus="yes">
+        <source>With it, the sheet would be about %Ln lines long.</source>
+        <translation>
+            <numerusform>Damit wäre das Blatt etwa %Ln Zeile lang.</numerusform>
+            <numerusform>Damit wäre das Blatt etwa %Ln Zeilen lang.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most about %Ln lines fit.</source>
+        <translation>
+            <numerusform>Das Blatt fasst höchstens etwa %Ln Zeile.</numerusform>
+            <numerusform>Das Blatt fasst höchstens etwa %Ln Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB can be pasted at once.</source>
+        <translation>
+            <numerusform>Höchstens %Ln KB lässt sich auf einmal einfügen.</numerusform>
+            <numerusform>Höchstens %Ln KB lassen sich auf einmal einfügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This formatted text is %Ln KB.</source>
+        <translation>
+            <numerusform>Dieser formatierte Text umfasst %Ln KB.</numerusform>
+            <numerusform>Dieser formatierte Text umfasst %Ln KB.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -199,13 +229,8 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Ein Zwerg mit Hörnerhelm und langem, geflochtenem rotbraunem Bart</translation>
     </message>
     <message>
-        <source>%1, version %2</source>
-        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
-        <translation>%1, Version %2</translation>
-    </message>
-    <message>
-        <source>The Korvellin developers</source>
-        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
+        <source>the Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;, which it continues.</extracomment>
         <translation>den Korvellin-Entwicklern</translation>
     </message>
 </context>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Cannot save over %1, which is not an ordinary file</source>
-        <translation>No se puede guardar sobre %1, que no es un archivo normal</translation>
+        <translation>No se puede sobrescribir %1 porque no es un archivo normal</translation>
     </message>
     <message>
         <source>Cannot write to the folder %1</source>
@@ -53,17 +53,47 @@
         <source>The sheet cannot hold that much text</source>
         <translation>La hoja de nombres no admite tanto texto</translation>
     </message>
-    <message>
-        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
-        <translation>Su párrafo más largo tendría %L1 caracteres, y en un párrafo caben como mucho %L2.</translation>
+    <message numerus="yes">
+        <source>The longest paragraph would be %Ln characters long.</source>
+        <translation>
+            <numerusform>El párrafo más largo tendría %Ln carácter.</numerusform>
+            <numerusform>El párrafo más largo tendría %Ln caracteres.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
-        <translation>Son %L1 KB de texto con formato, y como mucho se pueden pegar %L2 KB de una vez.</translation>
+    <message numerus="yes">
+        <source>At most %Ln characters fit in one paragraph.</source>
+        <translation>
+            <numerusform>En un párrafo cabe como mucho %Ln carácter.</numerusform>
+            <numerusform>En un párrafo caben como mucho %Ln caracteres.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Con este texto, la hoja tendría unas %L1 líneas, pero solo caben unas %L2.</translation>
+    <message numerus="yes">
+        <source>With it, the sheet would be about %Ln lines long.</source>
+        <translation>
+            <numerusform>Con este texto, la hoja tendría aproximadamente %Ln línea.</numerusform>
+            <numerusform>Con este texto, la hoja tendría aproximadamente %Ln líneas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most about %Ln lines fit.</source>
+        <translation>
+            <numerusform>Como mucho cabe aproximadamente %Ln línea.</numerusform>
+            <numerusform>Como mucho caben aproximadamente %Ln líneas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB can be pasted at once.</source>
+        <translation>
+            <numerusform>Como mucho se puede pegar %Ln KB de una vez.</numerusform>
+            <numerusform>Como mucho se pueden pegar %Ln KB de una vez.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This formatted text is %Ln KB.</source>
+        <translation>
+            <numerusform>Este texto con formato ocupa %Ln KB.</numerusform>
+            <numerusform>Este texto con formato ocupa %Ln KB.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -199,13 +229,8 @@ Do you want to replace it?</source>
         <translation>Un enano con casco de cuernos y una larga barba trenzada de color castaño rojizo</translation>
     </message>
     <message>
-        <source>%1, version %2</source>
-        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
-        <translation>%1, versión %2</translation>
-    </message>
-    <message>
-        <source>The Korvellin developers</source>
-        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
+        <source>the Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;, which it continues.</extracomment>
         <translation>los desarrolladores de Korvellin</translation>
     </message>
 </context>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>The file is incomplete; what it held before is kept in %1</source>
-        <translation>Le fichier est incomplet ; son contenu précédent est conservé dans %1</translation>
+        <translation>Le fichier est incomplet&#x202f;; son contenu précédent est conservé dans %1</translation>
     </message>
     <message>
         <source>Cannot save over %1, which is not an ordinary file</source>
-        <translation>Impossible d’enregistrer sur %1, qui n’est pas un fichier ordinaire</translation>
+        <translation>Impossible de remplacer %1&#xa0;: ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot write to the folder %1</source>
@@ -53,17 +53,47 @@
         <source>The sheet cannot hold that much text</source>
         <translation>La feuille de noms ne peut pas contenir autant de texte</translation>
     </message>
-    <message>
-        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
-        <translation>Son plus long paragraphe ferait %L1 caractères, et un paragraphe en contient au plus %L2.</translation>
+    <message numerus="yes">
+        <source>The longest paragraph would be %Ln characters long.</source>
+        <translation>
+            <numerusform>Le plus long paragraphe ferait %Ln caractère.</numerusform>
+            <numerusform>Le plus long paragraphe ferait %Ln caractères.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
-        <translation>Cela fait %L1 Ko de texte mis en forme, et on peut en coller au plus %L2 Ko à la fois.</translation>
+    <message numerus="yes">
+        <source>At most %Ln characters fit in one paragraph.</source>
+        <translation>
+            <numerusform>Un paragraphe contient au plus %Ln caractère.</numerusform>
+            <numerusform>Un paragraphe contient au plus %Ln caractères.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Avec ce texte, la feuille compterait environ %L1 lignes, alors qu’elle ne peut en contenir qu’environ %L2.</translation>
+    <message numerus="yes">
+        <source>With it, the sheet would be about %Ln lines long.</source>
+        <translation>
+            <numerusform>Avec ce texte, la feuille compterait environ %Ln ligne.</numerusform>
+            <numerusform>Avec ce texte, la feuille compterait environ %Ln lignes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most about %Ln lines fit.</source>
+        <translation>
+            <numerusform>Elle peut contenir au plus environ %Ln ligne.</numerusform>
+            <numerusform>Elle peut contenir au plus environ %Ln lignes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB can be pasted at once.</source>
+        <translation>
+            <numerusform>On ne peut en coller que %Ln Ko au plus à la fois.</numerusform>
+            <numerusform>On ne peut en coller que %Ln Ko au plus à la fois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This formatted text is %Ln KB.</source>
+        <translation>
+            <numerusform>Ce texte mis en forme fait %Ln Ko.</numerusform>
+            <numerusform>Ce texte mis en forme fait %Ln Ko.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -199,13 +229,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Un nain coiffé d’un casque à cornes, à la longue barbe tressée brun-roux</translation>
     </message>
     <message>
-        <source>%1, version %2</source>
-        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
-        <translation>%1, version %2</translation>
-    </message>
-    <message>
-        <source>The Korvellin developers</source>
-        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
+        <source>the Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;, which it continues.</extracomment>
         <translation>les développeurs de Korvellin</translation>
     </message>
 </context>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Cannot save over %1, which is not an ordinary file</source>
-        <translation>Nie można zapisać w miejscu %1, które nie jest zwykłym plikiem</translation>
+        <translation>Nie można nadpisać %1, ponieważ nie jest to zwykły plik</translation>
     </message>
     <message>
         <source>Cannot write to the folder %1</source>
@@ -51,19 +51,55 @@
     <name>korvellin::ui::SheetEditor</name>
     <message>
         <source>The sheet cannot hold that much text</source>
-        <translation>Arkusz imion nie pomieści tyle tekstu</translation>
+        <translation>Arkusz imion i nazwisk nie pomieści tyle tekstu</translation>
     </message>
-    <message>
-        <source>Its longest paragraph would be %L1 characters long, and at most %L2 fit in one paragraph.</source>
-        <translation>Jego najdłuższy akapit miałby %L1 znaków, a akapit mieści najwyżej %L2.</translation>
+    <message numerus="yes">
+        <source>The longest paragraph would be %Ln characters long.</source>
+        <translation>
+            <numerusform>Najdłuższy akapit miałby %Ln znak.</numerusform>
+            <numerusform>Najdłuższy akapit miałby %Ln znaki.</numerusform>
+            <numerusform>Najdłuższy akapit miałby %Ln znaków.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>It is %L1 KB of formatted text, and at most %L2 KB can be pasted at once.</source>
-        <translation>To %L1 KB sformatowanego tekstu, a naraz można wkleić najwyżej %L2 KB.</translation>
+    <message numerus="yes">
+        <source>At most %Ln characters fit in one paragraph.</source>
+        <translation>
+            <numerusform>Akapit mieści najwyżej %Ln znak.</numerusform>
+            <numerusform>Akapit mieści najwyżej %Ln znaki.</numerusform>
+            <numerusform>Akapit mieści najwyżej %Ln znaków.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
-        <translation>Po dodaniu tego tekstu arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
+    <message numerus="yes">
+        <source>With it, the sheet would be about %Ln lines long.</source>
+        <translation>
+            <numerusform>Po dodaniu tego tekstu arkusz liczyłby w przybliżeniu %Ln wiersz.</numerusform>
+            <numerusform>Po dodaniu tego tekstu arkusz liczyłby w przybliżeniu %Ln wiersze.</numerusform>
+            <numerusform>Po dodaniu tego tekstu arkusz liczyłby w przybliżeniu %Ln wierszy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most about %Ln lines fit.</source>
+        <translation>
+            <numerusform>Arkusz mieści w przybliżeniu najwyżej %Ln wiersz.</numerusform>
+            <numerusform>Arkusz mieści w przybliżeniu najwyżej %Ln wiersze.</numerusform>
+            <numerusform>Arkusz mieści w przybliżeniu najwyżej %Ln wierszy.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB can be pasted at once.</source>
+        <translation>
+            <numerusform>Naraz można wkleić najwyżej %Ln KB.</numerusform>
+            <numerusform>Naraz można wkleić najwyżej %Ln KB.</numerusform>
+            <numerusform>Naraz można wkleić najwyżej %Ln KB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This formatted text is %Ln KB.</source>
+        <translation>
+            <numerusform>Ten sformatowany tekst zajmuje %Ln KB.</numerusform>
+            <numerusform>Ten sformatowany tekst zajmuje %Ln KB.</numerusform>
+            <numerusform>Ten sformatowany tekst zajmuje %Ln KB.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -81,7 +117,7 @@
     <name>korvellin::ui::TForm1</name>
     <message>
         <source>Generate names</source>
-        <translation>Generuj imiona</translation>
+        <translation>Generuj imiona i nazwiska</translation>
     </message>
     <message>
         <source>Configure...</source>
@@ -93,23 +129,23 @@
     </message>
     <message>
         <source>Clear names</source>
-        <translation>Wyczyść imiona</translation>
+        <translation>Wyczyść imiona i nazwiska</translation>
     </message>
     <message>
         <source>Erase names</source>
-        <translation>Wyczyść imiona</translation>
+        <translation>Wyczyść imiona i nazwiska</translation>
     </message>
     <message>
         <source>Save names...</source>
-        <translation>Zapisz imiona…</translation>
+        <translation>Zapisz imiona i nazwiska…</translation>
     </message>
     <message>
         <source>Save names</source>
-        <translation>Zapisz imiona</translation>
+        <translation>Zapisz imiona i nazwiska</translation>
     </message>
     <message>
         <source>Print names...</source>
-        <translation>Drukuj imiona…</translation>
+        <translation>Drukuj imiona i nazwiska…</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -134,7 +170,7 @@
     </message>
     <message>
         <source>Print names</source>
-        <translation>Drukuj imiona</translation>
+        <translation>Drukuj imiona i nazwiska</translation>
     </message>
     <message>
         <source>Rich Text Files (*.rtf)</source>
@@ -149,7 +185,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Name sheet</source>
-        <translation>Arkusz imion</translation>
+        <translation>Arkusz imion i nazwisk</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -163,7 +199,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>A line in Dethek runes repeats the secret name above it</source>
-        <translation>Wiersz zapisany runami Dethek powtarza sekretne imię nad nim</translation>
+        <translation>Wiersz zapisany runami Dethek powtarza sekretne imię z wiersza powyżej</translation>
     </message>
 </context>
 <context>
@@ -180,7 +216,7 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>by</source>
         <extracomment>Between the program&apos;s name and its author&apos;s, each on a line of its own.</extracomment>
-        <translation>Autorzy:</translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Ostrevane maintained that all dwarves have a secret name that they disclose only to others of the same race.   It is common for them to call others by this secret name when people of a different race are out of earshot.</source>
@@ -199,14 +235,9 @@ Czy chcesz go zastąpić?</translation>
         <translation>Krasnolud w rogatym hełmie, z długą, zaplecioną rudobrązową brodą</translation>
     </message>
     <message>
-        <source>%1, version %2</source>
-        <extracomment>%1 is the author&apos;s name, %2 the program&apos;s version number.</extracomment>
-        <translation>%1, wersja %2</translation>
-    </message>
-    <message>
-        <source>The Korvellin developers</source>
-        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;.</extracomment>
-        <translation>Zespół programu Korvellin</translation>
+        <source>the Korvellin developers</source>
+        <extracomment>The author when the build names none, on a line of its own below &quot;by&quot;, which it continues.</extracomment>
+        <translation>zespół programu Korvellin</translation>
     </message>
 </context>
 <context>
@@ -253,7 +284,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>Please confirm that you wish to clear the current list of names</source>
-        <translation>Potwierdź, że chcesz wyczyścić bieżącą listę imion</translation>
+        <translation>Potwierdź, że chcesz wyczyścić bieżącą listę imion i nazwisk</translation>
     </message>
     <message>
         <source>Any unsaved data will be lost</source>

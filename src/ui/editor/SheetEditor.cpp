@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace korvellin::ui {
@@ -72,6 +73,19 @@ QString refusalMessage()
     return SheetEditor::tr("The sheet cannot hold that much text");
 }
 
+// A reason says how much there would be, then how much fits, each a sentence of
+// its own: a text takes its plural form from one count only.
+QString sentences(const QString& first, const QString& second)
+{
+    return first + QLatin1Char(' ') + second;
+}
+
+// The counts a refusal names are far below the largest int, where tr() takes them.
+int countOf(long long count)
+{
+    return static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max()));
+}
+
 LayoutFrame frameOf(const QTextEdit& editor)
 {
     const QTextDocument& document = *editor.document();
@@ -102,29 +116,30 @@ std::optional<PasteRefusal> tooCostly(const TextBulk& paste, const QTextEdit& ed
     // The paste's first paragraph joins the one it goes into.
     const qsizetype longest = paste.longestParagraph + editor.textCursor().block().length() - 1;
     if (longest > LongestParagraph)
-        return PasteRefusal{refusalMessage(),
-                            SheetEditor::tr("Its longest paragraph would be %L1 characters long, "
-                                            "and at most %L2 fit in one paragraph.")
-                                .arg(longest)
-                                .arg(LongestParagraph)};
+        return PasteRefusal{
+            refusalMessage(),
+            sentences(SheetEditor::tr("The longest paragraph would be %Ln characters long.",
+                                      nullptr, countOf(longest)),
+                      SheetEditor::tr("At most %Ln characters fit in one paragraph.", nullptr,
+                                      countOf(LongestParagraph)))};
     const double height = heightOfSheet(editor, lineHeight) + paste.height;
     if (height <= SheetEditor::TallestSheet)
         return std::nullopt;
     return PasteRefusal{
         refusalMessage(),
-        SheetEditor::tr("With it, the sheet would be about %L1 lines long, and at most about %L2 "
-                        "lines fit.")
-            .arg(std::llround(height / lineHeight))
-            .arg(std::llround(SheetEditor::TallestSheet / lineHeight))};
+        sentences(SheetEditor::tr("With it, the sheet would be about %Ln lines long.", nullptr,
+                                  countOf(std::llround(height / lineHeight))),
+                  SheetEditor::tr("At most about %Ln lines fit.", nullptr,
+                                  countOf(std::llround(SheetEditor::TallestSheet / lineHeight))))};
 }
 
 std::optional<PasteRefusal> htmlTooLarge(qsizetype size)
 {
     return PasteRefusal{refusalMessage(),
-                        SheetEditor::tr("It is %L1 KB of formatted text, and at most %L2 KB can "
-                                        "be pasted at once.")
-                            .arg((size + 999) / 1000)
-                            .arg(LargestHtml / 1000)};
+                        sentences(SheetEditor::tr("This formatted text is %Ln KB.", nullptr,
+                                                  countOf((size + 999) / 1000)),
+                                  SheetEditor::tr("At most %Ln KB can be pasted at once.", nullptr,
+                                                  countOf(LargestHtml / 1000)))};
 }
 
 constexpr int ZoomStep = 10; // per cent

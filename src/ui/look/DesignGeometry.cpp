@@ -8,10 +8,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace korvellin::ui {
 
 namespace {
+
+bool wraps(const QWidget& widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    return label && label->wordWrap() && !label->text().isEmpty();
+}
 
 // What a control needs for its text to show whole, given the width it gets;
 // zero for controls without text, which fit any rectangle.
@@ -45,6 +53,76 @@ int scaled(int length, double scale)
     return static_cast<int>(std::ceil(length * scale));
 }
 
+// A control's extent along one axis of the design, and what it needs there.
+struct Span {
+    int start;
+    int length;
+    int needed;
+    // Where the room is narrower than the design, a text that wraps may take less
+    // than its design length, down to this part of it.
+    double least = 1.0;
+};
+
+// One axis of the design, cut at the edges of its controls. Each cut grows only as
+// much as the controls over it need: a control short of room grows the cuts it
+// covers, each in proportion to its design length.
+class Axis {
+public:
+    Axis(int extent, std::vector<Span> spans)
+    {
+        cuts_ = {0, extent};
+        for (const Span& span : spans) {
+            cuts_.push_back(span.start);
+            cuts_.push_back(span.start + span.length);
+        }
+        std::sort(cuts_.begin(), cuts_.end());
+        cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+        std::vector<double> lengths;
+        for (std::size_t cut = 0; cut + 1 < cuts_.size(); ++cut)
+            lengths.push_back(cuts_[cut + 1] - cuts_[cut]);
+        for (const Span& span : spans) {
+            for (std::size_t cut = indexOf(span.start); cut < indexOf(span.start + span.length);
+                 ++cut)
+                lengths[cut] = std::min(lengths[cut], (cuts_[cut + 1] - cuts_[cut]) * span.least);
+        }
+        // The narrow controls first, so that a wide one grows only what they left short.
+        std::stable_sort(spans.begin(), spans.end(),
+                         [](const Span& a, const Span& b) { return a.length < b.length; });
+        for (const Span& span : spans) {
+            const std::size_t first = indexOf(span.start);
+            const std::size_t last = indexOf(span.start + span.length);
+            double length = 0;
+            for (std::size_t cut = first; cut < last; ++cut)
+                length += lengths[cut];
+            if (span.length <= 0 || length >= span.needed)
+                continue;
+            for (std::size_t cut = first; cut < last; ++cut)
+                lengths[cut] +=
+                    (span.needed - length) * (cuts_[cut + 1] - cuts_[cut]) / span.length;
+        }
+        // Whole pixels, each rounded up, so that every control gets at least its need.
+        positions_ = {0};
+        for (const double length : lengths)
+            positions_.push_back(positions_.back() + static_cast<int>(std::ceil(length - 1e-9)));
+        extent_ = (*this)(extent);
+    }
+
+    // Where a coordinate of the design lies after the stretch.
+    int operator()(int designCoordinate) const { return positions_[indexOf(designCoordinate)]; }
+    int extent() const { return extent_; }
+
+private:
+    std::size_t indexOf(int designCoordinate) const
+    {
+        return static_cast<std::size_t>(
+            std::lower_bound(cuts_.begin(), cuts_.end(), designCoordinate) - cuts_.begin());
+    }
+
+    std::vector<int> cuts_;
+    std::vector<int> positions_;
+    int extent_ = 0;
+};
+
 } // namespace
 
 DesignGeometry::DesignGeometry(QSize designClientSize)
@@ -57,86 +135,150 @@ void DesignGeometry::place(QWidget* widget, QRect designRect)
     placements_.push_back({widget, designRect});
 }
 
-double DesignGeometry::widthScale() const
+DesignGeometry::Layout DesignGeometry::layout(double wrapWidthScale) const
 {
-    double scale = 1.0;
-    for (const Placement& placement : placements_) {
-        const int needed = textExtent(*placement.widget, placement.rect.width()).width();
-        scale = std::max(scale, double(needed) / placement.rect.width());
-    }
-    return scale;
-}
-
-// Word-wrapped texts need less height the wider they are, so this follows the
-// stretch across.
-double DesignGeometry::heightScale(double widthScale) const
-{
-    double scale = 1.0;
-    for (const Placement& placement : placements_) {
-        const int width = scaled(placement.rect.width(), widthScale);
-        const int needed = textExtent(*placement.widget, width).height();
-        scale = std::max(scale, double(needed) / placement.rect.height());
-    }
-    return scale;
-}
-
-// Word-wrapped texts can take more width instead of more height. The stretch
-// across grows until it is at least the stretch down, so that the window keeps
-// the design's proportions as far as the texts allow.
-double DesignGeometry::balancedWidthScale() const
-{
-    double low = widthScale();
-    double high = heightScale(low);
-    if (high <= low)
-        return low;
-    // The stretch down falls as the width grows, so the balance lies in between.
-    for (int step = 0; step < 12; ++step) {
-        const double middle = (low + high) / 2;
-        if (heightScale(middle) <= middle)
-            high = middle;
-        else
-            low = middle;
-    }
-    return high;
-}
-
-// The balanced stretch, made narrower where the room is, though never narrower
-// than the texts that do not wrap; and wider again, up to the room's width, where
-// the lines that narrowness adds would make the window taller than the room.
-double DesignGeometry::fittingWidthScale(QSize room) const
-{
-    // Slightly under the exact ratio, so that rounding up cannot exceed the room.
-    const double widest = (room.width() - 0.01) / clientSize_.width();
-    const double least = widthScale();
-    double across = std::max(least, std::min(balancedWidthScale(), widest));
-    const auto fitsDown = [&](double scale) {
-        return scaled(clientSize_.height(), heightScale(scale)) <= room.height();
+    Layout result{std::vector<QRect>(placements_.size()), clientSize_};
+    // A control placed in another (a check box in a group box) is in that one's
+    // coordinates, so each container's controls are laid out on their own, before
+    // the container, which needs their room.
+    std::map<const QWidget*, std::size_t> indexOfWidget;
+    for (std::size_t index = 0; index < placements_.size(); ++index)
+        indexOfWidget.emplace(placements_[index].widget, index);
+    const auto containerOf = [&](std::size_t index) -> std::optional<std::size_t> {
+        const auto found = indexOfWidget.find(placements_[index].widget->parentWidget());
+        return found == indexOfWidget.end() ? std::nullopt : std::optional(found->second);
     };
-    if (across >= widest || fitsDown(across))
-        return across;
-    if (!fitsDown(widest))
-        return widest;
-    double high = widest;
-    for (int step = 0; step < 12; ++step) {
-        const double middle = (across + high) / 2;
-        if (fitsDown(middle))
-            high = middle;
+    const auto depthOf = [&](std::optional<std::size_t> container) {
+        int depth = 0;
+        for (; container; container = containerOf(*container))
+            ++depth;
+        return depth;
+    };
+    std::map<std::optional<std::size_t>, std::vector<std::size_t>> members;
+    for (std::size_t index = 0; index < placements_.size(); ++index)
+        members[containerOf(index)].push_back(index);
+    std::vector<std::optional<std::size_t>> containers;
+    containers.reserve(members.size());
+    for (const auto& [container, controls] : members)
+        containers.push_back(container);
+    std::stable_sort(containers.begin(), containers.end(),
+                     [&](auto a, auto b) { return depthOf(a) > depthOf(b); });
+
+    std::map<std::size_t, QSize> contentOf;
+    const auto content = [&](std::size_t index) {
+        const auto found = contentOf.find(index);
+        return found == contentOf.end() ? QSize(0, 0) : found->second;
+    };
+    for (const std::optional<std::size_t>& container : containers) {
+        const QSize extent = container ? placements_[*container].rect.size() : clientSize_;
+        std::vector<Span> across;
+        for (const std::size_t index : members[container]) {
+            const Placement& placement = placements_[index];
+            const int needed = wraps(*placement.widget)
+                                   ? scaled(placement.rect.width(), wrapWidthScale)
+                                   : textExtent(*placement.widget, 0).width();
+            across.push_back({placement.rect.x(), placement.rect.width(),
+                              std::max(needed, content(index).width()),
+                              wraps(*placement.widget) ? std::min(1.0, wrapWidthScale) : 1.0});
+        }
+        const Axis x(extent.width(), across);
+        std::vector<Span> down;
+        for (const std::size_t index : members[container]) {
+            const Placement& placement = placements_[index];
+            const QRect& r = placement.rect;
+            const int width = x(r.x() + r.width()) - x(r.x());
+            down.push_back(
+                {r.y(), r.height(),
+                 std::max(textExtent(*placement.widget, width).height(), content(index).height())});
+        }
+        const Axis y(extent.height(), down);
+        const std::vector<std::size_t>& controls = members[container];
+        for (std::size_t member = 0; member < controls.size(); ++member) {
+            const Placement& placement = placements_[controls[member]];
+            const QRect& r = placement.rect;
+            QRect& placed = result.rects[controls[member]];
+            placed = QRect(QPoint(x(r.x()), y(r.y())),
+                           QPoint(x(r.x() + r.width()), y(r.y() + r.height())))
+                         .adjusted(0, 0, -1, -1);
+            // A button below a widened text keeps the width its own text needs.
+            if (qobject_cast<const QPushButton*>(placement.widget))
+                placed.setWidth(
+                    std::min(placed.width(), std::max(r.width(), across[member].needed)));
+        }
+        const QSize size(x.extent(), y.extent());
+        if (container)
+            contentOf[*container] = size;
         else
-            across = middle;
+            result.clientSize = size;
+    }
+    return result;
+}
+
+// Texts that wrap need less height the wider they are. They grow across until
+// they grow down no more than that, so that the window keeps the design's
+// proportions as far as the texts allow.
+double DesignGeometry::balancedWrapWidthScale() const
+{
+    const auto balanced = [this](double scale) {
+        return std::all_of(placements_.begin(), placements_.end(), [&](const Placement& p) {
+            return !wraps(*p.widget) ||
+                   textExtent(*p.widget, scaled(p.rect.width(), scale)).height() <=
+                       scaled(p.rect.height(), scale);
+        });
+    };
+    double low = 1.0;
+    double high = 1.0;
+    while (!balanced(high) && high < 64) {
+        low = high;
+        high *= 2;
+    }
+    for (int step = 0; step < 12 && high > low; ++step) {
+        const double middle = (low + high) / 2;
+        (balanced(middle) ? high : low) = middle;
     }
     return high;
+}
+
+// The balanced stretch, made narrower where the room is; and wider again, up to the room's width,
+// where the lines that narrowness adds would make the window taller than the room.
+double DesignGeometry::fittingWrapWidthScale(QSize room) const
+{
+    const auto fitsAcross = [&](double scale) {
+        return layout(scale).clientSize.width() <= room.width();
+    };
+    const auto fitsDown = [&](double scale) {
+        return layout(scale).clientSize.height() <= room.height();
+    };
+    // Closes in on the border between a scale where test fails and one where it
+    // holds, and returns the nearest one where it holds.
+    const auto bisect = [](double fails, double holds, const auto& test) {
+        for (int step = 0; step < 12; ++step) {
+            const double middle = (fails + holds) / 2;
+            (test(middle) ? holds : fails) = middle;
+        }
+        return holds;
+    };
+    // A screen narrower than the design narrows its texts that wrap, down to this
+    // part of their width; they take more lines instead.
+    constexpr double narrowest = 0.5;
+    const double balanced = balancedWrapWidthScale();
+    if (!fitsAcross(balanced))
+        return fitsAcross(narrowest) ? bisect(balanced, narrowest, fitsAcross) : narrowest;
+    if (fitsDown(balanced))
+        return balanced;
+    double tooWide = balanced * 2;
+    while (fitsAcross(tooWide) && tooWide < 64)
+        tooWide *= 2;
+    const double widest = bisect(tooWide, balanced, fitsAcross);
+    return fitsDown(widest) ? bisect(balanced, widest, fitsDown) : widest;
 }
 
 QSize DesignGeometry::arrange(QSize room) const
 {
-    const double across = fittingWidthScale(room);
-    const double down = heightScale(across);
-    for (const Placement& placement : placements_) {
-        const QRect& r = placement.rect;
-        placement.widget->setGeometry(scaled(r.x(), across), scaled(r.y(), down),
-                                      scaled(r.width(), across), scaled(r.height(), down));
-    }
-    return {scaled(clientSize_.width(), across), scaled(clientSize_.height(), down)};
+    const Layout chosen = layout(fittingWrapWidthScale(room));
+    for (std::size_t index = 0; index < placements_.size(); ++index)
+        placements_[index].widget->setGeometry(chosen.rects[index]);
+    return chosen.clientSize;
 }
 
 } // namespace korvellin::ui

@@ -22,22 +22,14 @@ QString firstPublished()
                              : TfrmAbout::tr("Program first published at %1").arg(webSite);
 }
 
-// The author, and which release of the program this is.
-QString authorAndVersion()
-{
-    //: %1 is the author's name, %2 the program's version number.
-    return TfrmAbout::tr("%1, version %2")
-        .arg(TfrmAbout::authorShown(QStringLiteral(KORVELLIN_AUTHOR)),
-             QStringLiteral(KORVELLIN_VERSION));
-}
-
 } // namespace
 
 QString TfrmAbout::authorShown(const QString& configured)
 {
-    //: The author when the build names none, on a line of its own below "by".
-    const char* const byDefault = QT_TR_NOOP("The Korvellin developers");
-    return configured == QLatin1String(byDefault) ? tr(byDefault) : configured;
+    //: The author when the build names none, on a line of its own below "by",
+    //: which it continues.
+    return configured == QLatin1String(KORVELLIN_DEFAULT_AUTHOR) ? tr("the Korvellin developers")
+                                                                 : configured;
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent)
@@ -53,22 +45,29 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     createTitleBlock();
     createSecretNamesText();
     BitBtn1 = place(okButton("BitBtn1", this), {216, 280, 75, 25});
+    // Which release this is goes with the program's name, beside OK, where the
+    // design leaves room.
+    Label7 = place(centredLabel("Label7", QStringLiteral("Korvellin " KORVELLIN_VERSION), {}, this),
+                   {299, 284, 230, 17});
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TfrmAbout::createTitleBlock()
 {
     Bevel1 = place(bevel("Bevel1", BevelShape::Raised, this), {216, 8, 313, 137});
+    // The design's runes reach 33 pixels down, into Label2; they take the upper
+    // half, which is what shows, and Label2 holds the lower half for its own text.
     Label1 =
-        place(centredLabel("Label1", QStringLiteral("Korvellin"), {}, this), {224, 16, 297, 33});
+        place(centredLabel("Label1", QStringLiteral("Korvellin"), {}, this), {224, 16, 297, 16});
     Label1->setFont(dethekFont(10));
     Label2 =
         place(centredLabel("Label2", QStringLiteral("(Korvellin)"), {}, this), {224, 32, 297, 17});
     //: Between the program's name and its author's, each on a line of its own.
     Label3 = place(centredLabel("Label3", tr("by"), {}, this), {224, 48, 297, 17});
     // A long author's name takes two lines rather than widening the whole dialog.
-    Label4 =
-        place(centredLabel("Label4", authorAndVersion(), {.points = 10, .wordWrap = true}, this),
-              {224, 64, 297, 17});
+    Label4 = place(centredLabel("Label4", authorShown(QStringLiteral(KORVELLIN_AUTHOR)),
+                                {.points = 10, .wordWrap = true}, this),
+                   {224, 64, 297, 17});
     Label5 = place(centredLabel("Label5", QStringLiteral(KORVELLIN_CONTACT),
                                 {.colour = TextColour::Red}, this),
                    {224, 88, 297, 17});

@@ -6,12 +6,13 @@
 //   Image1           picture    a portrait of a dwarf
 //   Bevel1           frame      around Label1-6
 //   Label1, Label2   labels     the title in Dethek runes, then in letters
-//   Label3, Label4   labels     "by", then the author and the version
+//   Label3, Label4   labels     "by", then the author
 //   Label5, Label6   labels     the contact address and the first web site,
 //                               hidden when the build sets none
 //   Bevel3           frame      around Label9 and Label10
 //   Label9, Label10  labels     what the secret names are, and why they are here
 //   BitBtn1          button     OK, closes the dialog
+//   Label7           label      the program's name and version, beside OK
 
 #include "ui/windows/DesignedDialog.h"
 
@@ -45,6 +46,7 @@ private:
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
     QFrame* Bevel3 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;

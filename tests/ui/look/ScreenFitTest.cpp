@@ -1,16 +1,31 @@
 #include "DialogCommands.h"
 #include "WholeTexts.h"
 #include "WindowDriver.h"
+#include "ui/look/WindowFonts.h"
 #include "ui/start/ApplicationSetup.h"
+#include "ui/start/Translations.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
 namespace {
+
+// English, as the texts are written, and every language the program has a
+// catalog for.
+QStringList languages()
+{
+    QStringList languages = {QStringLiteral("en")};
+    for (const QString& catalog : QDir(QStringLiteral(":/i18n")).entryList({"korvellin_*.qm"}))
+        languages << catalog.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+    return languages;
+}
 
 QString described(const QRect& r)
 {
@@ -31,12 +46,30 @@ void checkPlacement(const QWidget& window)
     if (frame.height() < area.height())
         QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(described(frame)));
     // Where the screen has room for every window, none of them scrolls.
+    const auto* scrolled = window.findChild<QScrollArea*>();
     if (qEnvironmentVariableIsSet("KORVELLIN_TEST_ROOMY_SCREEN"))
-        QVERIFY2(!window.findChild<QScrollArea*>(), "scrolled on a screen with room for it all");
+        QVERIFY2(!scrolled, "scrolled on a screen with room for it all");
+    // A text that wraps wraps within the view: it scrolls down, not across. At
+    // larger fonts on the smallest screens a text that cannot wrap (an option, a
+    // heading) can be wider than the view, and the texts below it share its width.
+    const bool designFont = QApplication::font().pointSize() == korvellin::ui::DesignPoints;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (scrolled && designFont && label->wordWrap() && label->isVisible())
+            QVERIFY2(label->geometry().right() < scrolled->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 reaches %2 in a view %3 wide")
+                                    .arg(label->objectName())
+                                    .arg(label->geometry().right())
+                                    .arg(scrolled->viewport()->width())));
+    }
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (control->window() != &window)
             continue;
         QVERIFY2(clippedText(*control).isEmpty(), qPrintable(clippedText(*control)));
+        // A button's frame grows with its text, not with the texts beside it.
+        if (const auto* button = qobject_cast<const QPushButton*>(control))
+            QVERIFY2(button->height() <= 2 * button->fontMetrics().height(),
+                     qPrintable(button->objectName() +
+                                QStringLiteral(" is %1 high").arg(button->height())));
         // A label with nothing to say stays hidden, scrolled or not.
         if (const auto* label = qobject_cast<const QLabel*>(control); label && label->isVisible())
             QVERIFY2(!label->text().isEmpty() || !label->pixmap().isNull(),
@@ -66,23 +99,35 @@ private slots:
                  qPrintable(described(screen.geometry())));
     }
 
+    void cleanup() { korvellin::ui::installTranslations({QStringLiteral("en")}); }
+
     void everyWindowFitsTheScreen_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("points");
-        for (const int points : {8, 14, 20}) {
-            QTest::addRow("main window, %d pt", points) << QString() << points;
-            for (const DialogCommand& entry : DialogCommands) {
-                if (entry.designed)
-                    QTest::addRow("%s, %d pt", entry.command, points) << entry.command << points;
+        const QStringList all = languages();
+        QVERIFY2(all.size() > 1, "no catalogs");
+        for (const QString& language : all) {
+            const QByteArray tag = language.toLatin1();
+            for (const int points : {8, 14, 20}) {
+                QTest::addRow("%s, main window, %d pt", tag.data(), points)
+                    << language << QString() << points;
+                for (const DialogCommand& entry : DialogCommands) {
+                    if (entry.designed)
+                        QTest::addRow("%s, %s, %d pt", tag.data(), entry.command, points)
+                            << language << entry.command << points;
+                }
             }
         }
     }
 
     void everyWindowFitsTheScreen()
     {
+        QFETCH(QString, language);
         QFETCH(QString, command);
         QFETCH(int, points);
+        korvellin::ui::installTranslations({language});
         const ApplicationFont desktopFont(points);
         WindowDriver driver;
         if (command.isEmpty()) {

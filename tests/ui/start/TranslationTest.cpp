@@ -27,6 +27,7 @@ const QStringList Untranslated = {
     "frmAbout/Label2.text",
     "frmAbout/Label4.text",             // the author, when the build names one
     "frmAbout/Label5.text",             // the contact address
+    "frmAbout/Label7.text",             // the program's name and version
     "frmConfirm/Image1.accessibleName", // the program's icon, named after the program
 };
 
@@ -196,6 +197,36 @@ private slots:
         }
     }
 
+    // A count takes the form its number needs: Polish has one for 2 to 4 (though
+    // not 12 to 14) and another for the rest.
+    void countsTakeTheirPluralForm_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Polish, one") << QByteArray("pl") << 1 << "1 znak.";
+        QTest::newRow("Polish, two") << QByteArray("pl") << 2 << "2 znaki.";
+        QTest::newRow("Polish, five") << QByteArray("pl") << 5 << "5 znaków.";
+        QTest::newRow("Polish, twelve") << QByteArray("pl") << 12 << "12 znaków.";
+        QTest::newRow("Polish, twenty-four") << QByteArray("pl") << 24 << "24 znaki.";
+        QTest::newRow("French, one") << QByteArray("fr") << 1 << "1 caractère.";
+        QTest::newRow("French, two") << QByteArray("fr") << 2 << "2 caractères.";
+        QTest::newRow("Spanish, one") << QByteArray("es") << 1 << "1 carácter.";
+        QTest::newRow("English") << QByteArray("en") << 5 << "5 characters fit in one paragraph.";
+    }
+
+    void countsTakeTheirPluralForm()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(int, count);
+        QFETCH(QString, ending);
+        useLanguages(language);
+        const QString text = QCoreApplication::translate(
+            "korvellin::ui::SheetEditor", "At most %Ln characters fit in one paragraph.", nullptr,
+            count);
+        QVERIFY2(text.endsWith(ending), qPrintable(text));
+    }
+
     // The build's default author names no one, so it is said in the user's
     // language; an author the build names is a name, and stays as given.
     void authorIsTranslatedOnlyByDefault_data()
@@ -208,7 +239,9 @@ private slots:
         QTest::newRow("default in French") << QByteArray("fr") << byDefault << true;
         QTest::newRow("default in Spanish") << QByteArray("es") << byDefault << true;
         QTest::newRow("default in Polish") << QByteArray("pl") << byDefault << true;
-        QTest::newRow("default in English") << QByteArray("en") << byDefault << false;
+        // In English too, in the middle of a phrase: "by the Korvellin developers".
+        QTest::newRow("default in English") << QByteArray("en") << byDefault << true;
+
         QTest::newRow("named in Polish")
             << QByteArray("pl") << QStringLiteral("Jan Kowalski") << false;
         QTest::newRow("default's words in other letters")
@@ -246,7 +279,7 @@ private slots:
         QVERIFY(label);
         const QString author =
             korvellin::ui::TfrmAbout::authorShown(QStringLiteral(KORVELLIN_AUTHOR));
-        QVERIFY2(label->text().startsWith(author + ','), qPrintable(label->text()));
+        QCOMPARE(label->text(), author);
     }
 
 private:

@@ -74,8 +74,11 @@ private slots:
         row("about title in runes", "About1", "Label1", "text", "Korvellin");
         row("about title", "About1", "Label2", "text", "(Korvellin)");
         row("about by", "About1", "Label3", "text", "by");
-        row("about author and version", "About1", "Label4", "text",
-            KORVELLIN_AUTHOR ", version " KORVELLIN_VERSION);
+        // The default names no one, and continues "by" in the middle of a phrase.
+        const bool namedAuthor = qstrcmp(KORVELLIN_AUTHOR, KORVELLIN_DEFAULT_AUTHOR) != 0;
+        row("about author", "About1", "Label4", "text",
+            namedAuthor ? KORVELLIN_AUTHOR : "the Korvellin developers");
+        row("about version", "About1", "Label7", "text", "Korvellin " KORVELLIN_VERSION);
         row("about secret names", "About1", "Label9", "text",
             "Ostrevane maintained that all dwarves have a secret name that they disclose only "
             "to others of the same race.   It is common for them to call others by this secret "
