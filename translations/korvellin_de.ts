@@ -65,6 +65,18 @@
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Damit wäre das Blatt etwa %L1 Zeilen lang; es fasst höchstens etwa %L2 Zeilen.</translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>Der formatierte Text ist zu groß zum Einfügen</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>Der Text wurde ohne seine Formatierung eingefügt</translation>
+    </message>
+    <message>
+        <source>Its formatting takes %L1 KB, and at most %L2 KB of formatting can be read at once.</source>
+        <translation>Seine Formatierung umfasst %L1 KB; höchstens %L2 KB Formatierung lassen sich auf einmal lesen.</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>

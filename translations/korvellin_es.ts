@@ -65,6 +65,18 @@
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Con este texto, la hoja tendría unas %L1 líneas, pero solo caben unas %L2.</translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>El texto con formato es demasiado grande para pegarlo</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>El texto se ha pegado sin su formato</translation>
+    </message>
+    <message>
+        <source>Its formatting takes %L1 KB, and at most %L2 KB of formatting can be read at once.</source>
+        <translation>Su formato ocupa %L1 KB, y como mucho se pueden leer %L2 KB de formato de una vez.</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>

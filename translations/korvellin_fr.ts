@@ -65,6 +65,18 @@
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Avec ce texte, la feuille compterait environ %L1 lignes, alors qu’elle ne peut en contenir qu’environ %L2.</translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>Le texte mis en forme est trop volumineux pour être collé</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>Le texte a été collé sans sa mise en forme</translation>
+    </message>
+    <message>
+        <source>Its formatting takes %L1 KB, and at most %L2 KB of formatting can be read at once.</source>
+        <translation>Sa mise en forme fait %L1 Ko, et on peut en lire au plus %L2 Ko à la fois.</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>

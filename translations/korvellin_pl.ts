@@ -65,6 +65,18 @@
         <source>With it, the sheet would be about %L1 lines long, and at most about %L2 lines fit.</source>
         <translation>Po dodaniu tego tekstu arkusz liczyłby około %L1 wierszy, a mieści najwyżej około %L2.</translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>Sformatowany tekst jest zbyt duży, by go wkleić</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>Tekst wklejono bez formatowania</translation>
+    </message>
+    <message>
+        <source>Its formatting takes %L1 KB, and at most %L2 KB of formatting can be read at once.</source>
+        <translation>Jego formatowanie zajmuje %L1 KB, a naraz można odczytać najwyżej %L2 KB formatowania.</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>
