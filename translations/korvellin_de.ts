@@ -95,6 +95,28 @@
             <numerusform>Dieser formatierte Text umfasst %Ln KB.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>Der formatierte Text ist zu groß zum Einfügen</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>Der Text wurde ohne seine Formatierung eingefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its formatting takes %Ln KB.</source>
+        <translation>
+            <numerusform>Seine Formatierung umfasst %Ln KB.</numerusform>
+            <numerusform>Seine Formatierung umfasst %Ln KB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB of formatting can be read at once.</source>
+        <translation>
+            <numerusform>Höchstens %Ln KB Formatierung lässt sich auf einmal lesen.</numerusform>
+            <numerusform>Höchstens %Ln KB Formatierung lassen sich auf einmal lesen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>

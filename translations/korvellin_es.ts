@@ -95,6 +95,28 @@
             <numerusform>Este texto con formato ocupa %Ln KB.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>El texto con formato es demasiado grande para pegarlo</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>El texto se ha pegado sin su formato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its formatting takes %Ln KB.</source>
+        <translation>
+            <numerusform>Su formato ocupa %Ln KB.</numerusform>
+            <numerusform>Su formato ocupa %Ln KB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB of formatting can be read at once.</source>
+        <translation>
+            <numerusform>Como mucho se puede leer %Ln KB de formato de una vez.</numerusform>
+            <numerusform>Como mucho se pueden leer %Ln KB de formato de una vez.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>

@@ -95,6 +95,28 @@
             <numerusform>Ce texte mis en forme fait %Ln Ko.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>Le texte mis en forme est trop volumineux pour être collé</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>Le texte a été collé sans sa mise en forme</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its formatting takes %Ln KB.</source>
+        <translation>
+            <numerusform>Sa mise en forme fait %Ln Ko.</numerusform>
+            <numerusform>Sa mise en forme fait %Ln Ko.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB of formatting can be read at once.</source>
+        <translation>
+            <numerusform>On ne peut en lire que %Ln Ko au plus à la fois.</numerusform>
+            <numerusform>On ne peut en lire que %Ln Ko au plus à la fois.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>

@@ -101,6 +101,30 @@
             <numerusform>Ten sformatowany tekst zajmuje %Ln KB.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The formatted text is too large to paste</source>
+        <translation>Sformatowany tekst jest zbyt duży, by go wkleić</translation>
+    </message>
+    <message>
+        <source>The text was pasted without its formatting</source>
+        <translation>Tekst wklejono bez formatowania</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its formatting takes %Ln KB.</source>
+        <translation>
+            <numerusform>Jego formatowanie zajmuje %Ln KB.</numerusform>
+            <numerusform>Jego formatowanie zajmuje %Ln KB.</numerusform>
+            <numerusform>Jego formatowanie zajmuje %Ln KB.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %Ln KB of formatting can be read at once.</source>
+        <translation>
+            <numerusform>Naraz można odczytać najwyżej %Ln KB formatowania.</numerusform>
+            <numerusform>Naraz można odczytać najwyżej %Ln KB formatowania.</numerusform>
+            <numerusform>Naraz można odczytać najwyżej %Ln KB formatowania.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::StockButton</name>

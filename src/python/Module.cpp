@@ -7,6 +7,7 @@
 #include "generator/seeded/DistinctEntries.h"
 #include "generator/seeded/EntrySequence.h"
 #include "python/EntryRecord.h"
+#include "python/WholeNumberArgument.h"
 
 #include <cstdint>
 #include <exception>
@@ -15,7 +16,6 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -28,26 +28,29 @@ namespace {
 // Shared by every call; made when the module is loaded.
 EntryRecords records;
 
-GenderChoice genderChoice(std::string_view gender)
+// Compared as Python's str, so that any str, one that UTF-8 cannot hold too,
+// is a gender or a ValueError.
+GenderChoice genderChoice(const py::str& gender)
 {
-    if (gender == "male")
-        return GenderChoice::Male;
-    if (gender == "female")
-        return GenderChoice::Female;
-    if (gender == "any")
-        return GenderChoice::Any;
+    for (const auto& [name, choice] :
+         {std::pair{"male", GenderChoice::Male}, std::pair{"female", GenderChoice::Female},
+          std::pair{"any", GenderChoice::Any}}) {
+        if (PyUnicode_CompareWithASCIIString(gender.ptr(), name) == 0)
+            return choice;
+    }
     throw py::value_error("gender must be 'male', 'female' or 'any', not " +
-                          std::string(py::repr(py::str(gender.data(), gender.size()))));
+                          std::string(py::repr(gender)));
 }
 
-EntryOptions entryOptions(std::string_view gender, bool secret, bool clean)
+EntryOptions entryOptions(const py::str& gender, bool secret, bool clean)
 {
     return {genderChoice(gender), secret, clean};
 }
 
 // Seeds, indices and counts are the companion's: 64-bit, never negative.
-std::uint64_t wholeNumber(const py::int_& value, const char* name)
+std::uint64_t wholeNumber(const WholeNumberArgument& argument, const char* name)
 {
+    const py::int_& value = argument.value;
     const unsigned long long number = PyLong_AsUnsignedLongLong(value.ptr());
     if (number == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
         PyErr_Clear();
@@ -57,8 +60,8 @@ std::uint64_t wholeNumber(const py::int_& value, const char* name)
     return number;
 }
 
-py::object entry(const py::int_& index, const py::int_& seed, std::string_view gender, bool secret,
-                 bool clean)
+py::object entry(const WholeNumberArgument& index, const WholeNumberArgument& seed,
+                 const py::str& gender, bool secret, bool clean)
 {
     const EntryOptions options = entryOptions(gender, secret, clean);
     PyObject* record = records.record(
@@ -70,8 +73,8 @@ py::object entry(const py::int_& index, const py::int_& seed, std::string_view g
 
 // The first release's entry(seed, index). Its two positional numbers match no
 // call of entry(index, *, seed), so an old call gives its old entry, and warns.
-py::object entrySeedFirst(const py::int_& seed, const py::int_& index, std::string_view gender,
-                          bool secret, bool clean)
+py::object entrySeedFirst(const WholeNumberArgument& seed, const WholeNumberArgument& index,
+                          const py::str& gender, bool secret, bool clean)
 {
     if (PyErr_WarnEx(PyExc_DeprecationWarning,
                      "entry(seed, index) is deprecated and will be removed in a later release; "
@@ -92,8 +95,9 @@ void prepareThreadForExceptions()
     [[maybe_unused]] const volatile int uncaught = std::uncaught_exceptions();
 }
 
-EntrySequence entries(const py::int_& n, const std::optional<py::int_>& seed, const py::int_& first,
-                      std::string_view gender, bool secret, bool clean, bool unique)
+EntrySequence entries(const WholeNumberArgument& n, const std::optional<WholeNumberArgument>& seed,
+                      const WholeNumberArgument& first, const py::str& gender, bool secret,
+                      bool clean, bool unique)
 {
     prepareThreadForExceptions();
     const std::uint64_t count = wholeNumber(n, "n");
@@ -107,10 +111,15 @@ EntrySequence entries(const py::int_& n, const std::optional<py::int_>& seed, co
     return std::get<EntrySequence>(std::move(made));
 }
 
-std::uint64_t distinct(std::string_view gender, bool secret, bool clean)
+std::uint64_t distinct(const py::str& gender, bool secret, bool clean)
 {
     return distinctEntries(entryOptions(gender, secret, clean));
 }
+
+// list(), tuple() and the like take an iterator's entries in a C loop that
+// never looks for signals; the iterator looks every so many entries, as
+// CPython's own long loops do, so that Ctrl-C stops even a count of 10**8.
+constexpr std::uint64_t EntriesBetweenSignalChecks = 4096;
 
 // Entries.__next__, as the type's own slot: a list of a million entries calls
 // it a million times, and the slot skips the work of an ordinary method call.
@@ -119,6 +128,8 @@ PyObject* nextEntry(PyObject* self)
     prepareThreadForExceptions();
     try {
         EntrySequence& sequence = py::handle(self).cast<EntrySequence&>();
+        if (sequence.remaining() % EntriesBetweenSignalChecks == 0 && PyErr_CheckSignals() < 0)
+            return nullptr;
         const SeededEntry* made = sequence.next();
         // Null with no error set is how an iterator ends.
         return made != nullptr ? records.record(*made, sequence.options().secretNames) : nullptr;
@@ -144,8 +155,12 @@ secret: make the secret name too.
 clean: leave out names that hold an offensive word (drawn again from the
     entry's own stream, so the entry is still the same entry everywhere).
 
+index and seed are ints, or anything with __index__ (a NumPy integer);
+secret and clean are True or False.
+
 Raises ValueError for a gender not named above, or a number below 0 or above
-2**64 - 1.)";
+2**64 - 1; TypeError for a number that is not an int (nor has __index__), a
+gender that is not a str, or a secret or clean that is not a bool.)";
 
 constexpr const char* EntrySeedFirstDoc =
     R"(Deprecated, to be removed in a later release: the seed first, as the first
@@ -159,11 +174,12 @@ front; ``len()`` tells how many are still to come. ``seed=None`` takes a fresh
 seed from the clock, which the iterator's ``seed`` tells. With ``unique=True``
 entries that repeat an earlier one are left out, as the companion's
 ``--unique`` does; ``n`` must then be at most ``distinct_entries()`` of the same
-options.
+options. The arguments are of the types ``entry()`` takes.
 
 Raises ValueError for a gender not named in ``entry()``, a number below 0 or
 above 2**64 - 1, or a unique ``n`` beyond what the options can make;
-MemoryError when a unique sequence cannot remember its entries.)";
+TypeError for an argument of another type, as ``entry()`` does; MemoryError
+when a unique sequence cannot remember its entries.)";
 
 constexpr const char* EntriesTypeDoc =
     R"(The iterator korvellin.entries() gives: each step makes the next Entry.
@@ -209,13 +225,18 @@ PYBIND11_MODULE(_korvellin, module)
 
     // Tried in this order: a call with the seed as a keyword never reaches the
     // deprecated form.
+    // A flag is True or False: pybind11 would otherwise take None, 1.5 or a
+    // non-empty str as a flag, and a misspelt call would run with it.
+    const auto flag = [](const char* name) {
+        return py::arg_v(name, false).noconvert();
+    };
     module.def("entry", &korvellin::python::entry, EntryDoc, "index"_a, py::kw_only(), "seed"_a,
-               "gender"_a = "male", "secret"_a = false, "clean"_a = false);
+               "gender"_a = "male", flag("secret"), flag("clean"));
     module.def("entry", &entrySeedFirst, EntrySeedFirstDoc, "seed"_a, "index"_a, py::kw_only(),
-               "gender"_a = "male", "secret"_a = false, "clean"_a = false);
+               "gender"_a = "male", flag("secret"), flag("clean"));
     module.def("entries", &korvellin::python::entries, EntriesDoc, "n"_a, py::kw_only(),
-               "seed"_a = py::none(), "first"_a = 0, "gender"_a = "male", "secret"_a = false,
-               "clean"_a = false, "unique"_a = false);
+               "seed"_a = py::none(), "first"_a = 0, "gender"_a = "male", flag("secret"),
+               flag("clean"), flag("unique"));
     module.def("distinct_entries", &distinct, DistinctDoc, py::kw_only(), "gender"_a = "male",
-               "secret"_a = false, "clean"_a = false);
+               flag("secret"), flag("clean"));
 }

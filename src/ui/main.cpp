@@ -49,9 +49,10 @@ QStringList argumentsAfterProgram(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace korvellin::ui;
-    const QStringList arguments = inQtSpelling(argumentsAfterProgram(argc, argv));
+    const ArgumentParts given = splitAtOperands(argumentsAfterProgram(argc, argv));
+    const QStringList options = inQtSpelling(given.options);
     // Answered before Qt starts, which needs a display.
-    const CommandLine early = readCommandLine(arguments);
+    const CommandLine early = readCommandLine(options + given.operands);
     if (early.help) {
         std::fputs(qPrintable(commandLineHelp()), stdout);
         return EXIT_SUCCESS;
@@ -61,11 +62,12 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
-    QtArguments qtArguments(argv[0], arguments);
+    QtArguments qtArguments(argv[0], options);
     const auto application =
-        startApplication(qtArguments.count(), qtArguments.values(), platformRequest(arguments));
+        startApplication(qtArguments.count(), qtArguments.values(), platformRequest(options));
     // What Qt did not take for itself is not the program's either.
-    if (const QString error = readCommandLine(QApplication::arguments().mid(1)).error;
+    if (const QString error =
+            readCommandLine(QApplication::arguments().mid(1) + given.operands).error;
         !error.isEmpty()) {
         std::fprintf(stderr, "korvellin: %s\nTry 'korvellin --help' for more information.\n",
                      qPrintable(error));

@@ -1,5 +1,5 @@
 from collections.abc import Iterator
-from typing import ClassVar, Final, Literal, TypedDict, final, overload
+from typing import ClassVar, Final, Literal, SupportsIndex, TypedDict, final, overload
 
 from typing_extensions import deprecated
 
@@ -74,18 +74,28 @@ class Entries(Iterator[Entry]):
 
 @overload
 def entry(
-    index: int, *, seed: int, gender: _Gender = "male", secret: bool = False, clean: bool = False
+    index: SupportsIndex,
+    *,
+    seed: SupportsIndex,
+    gender: _Gender = "male",
+    secret: bool = False,
+    clean: bool = False,
 ) -> Entry: ...
 @overload
 @deprecated("entry(seed, index) will be removed in a later release; use entry(index, seed=seed)")
 def entry(
-    seed: int, index: int, *, gender: _Gender = "male", secret: bool = False, clean: bool = False
+    seed: SupportsIndex,
+    index: SupportsIndex,
+    *,
+    gender: _Gender = "male",
+    secret: bool = False,
+    clean: bool = False,
 ) -> Entry: ...
 def entries(
-    n: int,
+    n: SupportsIndex,
     *,
-    seed: int | None = None,
-    first: int = 0,
+    seed: SupportsIndex | None = None,
+    first: SupportsIndex = 0,
     gender: _Gender = "male",
     secret: bool = False,
     clean: bool = False,

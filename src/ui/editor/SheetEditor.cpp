@@ -5,8 +5,10 @@
 #include "ui/editor/LayoutEstimate.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace korvellin::ui {
 
@@ -60,7 +63,10 @@ bool worthDeferring(qsizetype pasted, const QTextDocument& document)
 constexpr qsizetype LongestParagraph = 16'384;
 
 // Qt reads formatted text at about 2.5 MB a second before anything of it can be
-// judged; larger formatted text is refused before it is read.
+// judged, so larger formatted text is never read. A word processor's markup
+// is mostly formatting (a megabyte of it may hold 30 KB of text), and the
+// clipboard offers the plain text beside it: that is pasted instead, and the
+// user told; formatted text alone is refused.
 constexpr qsizetype LargestHtml = 1'000'000; // characters
 
 struct PasteRefusal {
@@ -93,17 +99,50 @@ LayoutFrame frameOf(const QTextEdit& editor)
             std::max(1.0, document.pageSize().width() - 2 * document.documentMargin())};
 }
 
+// The blocks that lie wholly in the selection, which a paste replaces: first
+// and last, or an invalid first when there are none.
+std::pair<QTextBlock, QTextBlock> replacedBlocks(const QTextDocument& document,
+                                                 const QTextCursor& cursor)
+{
+    QTextBlock first = document.findBlock(cursor.selectionStart());
+    if (first.position() < cursor.selectionStart())
+        first = first.next();
+    // The block the selection ends in keeps its paragraph mark, and so stays.
+    const QTextBlock last = document.findBlock(cursor.selectionEnd()).previous();
+    if (!first.isValid() || !last.isValid() || first.blockNumber() > last.blockNumber())
+        return {};
+    return {first, last};
+}
+
 // What the sheet holds outside the text a paste replaces. A layout that has
 // reached the last block knows; otherwise it is estimated as the paste is.
 double heightOfSheet(const QTextEdit& editor, double lineHeight)
 {
     const QTextDocument& document = *editor.document();
-    const QTextLayout* last = document.lastBlock().layout();
-    if (last != nullptr && last->lineCount() > 0)
-        return std::max(document.documentLayout()->documentSize().height(),
-                        document.blockCount() * lineHeight);
     const QTextCursor cursor = editor.textCursor();
-    return bulkOf(document, frameOf(editor), cursor.selectionStart(), cursor.selectionEnd()).height;
+    const QTextLayout* lastLaidOut = document.lastBlock().layout();
+    if (lastLaidOut == nullptr || lastLaidOut->lineCount() == 0)
+        return bulkOf(document, frameOf(editor), cursor.selectionStart(), cursor.selectionEnd())
+            .height;
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    double height = layout.documentSize().height();
+    int blocks = document.blockCount();
+    if (const auto [first, last] = replacedBlocks(document, cursor); first.isValid()) {
+        height -= layout.blockBoundingRect(last).bottom() - layout.blockBoundingRect(first).top();
+        blocks -= last.blockNumber() - first.blockNumber() + 1;
+    }
+    return std::max(height, blocks * lineHeight);
+}
+
+// The paste's first paragraph joins what comes before the selection in its
+// paragraph, and its last what follows the selection in its own.
+qsizetype joinedLength(const QTextCursor& cursor)
+{
+    QTextCursor start = cursor;
+    start.setPosition(cursor.selectionStart());
+    QTextCursor end = cursor;
+    end.setPosition(cursor.selectionEnd());
+    return start.positionInBlock() + end.block().length() - 1 - end.positionInBlock();
 }
 
 // Nothing when the sheet can take the paste; otherwise the program's message.
@@ -113,8 +152,7 @@ std::optional<PasteRefusal> tooCostly(const TextBulk& paste, const QTextEdit& ed
     const QFontMetricsF metrics(editor.currentCharFormat().font(),
                                 editor.document()->documentLayout()->paintDevice());
     const double lineHeight = metrics.lineSpacing();
-    // The paste's first paragraph joins the one it goes into.
-    const qsizetype longest = paste.longestParagraph + editor.textCursor().block().length() - 1;
+    const qsizetype longest = paste.longestParagraph + joinedLength(editor.textCursor());
     if (longest > LongestParagraph)
         return PasteRefusal{
             refusalMessage(),
@@ -133,13 +171,30 @@ std::optional<PasteRefusal> tooCostly(const TextBulk& paste, const QTextEdit& ed
                                   countOf(std::llround(SheetEditor::TallestSheet / lineHeight))))};
 }
 
-std::optional<PasteRefusal> htmlTooLarge(qsizetype size)
+qsizetype kilobytes(qsizetype characters)
 {
-    return PasteRefusal{refusalMessage(),
+    return (characters + 999) / 1000;
+}
+
+PasteRefusal htmlTooLarge(qsizetype size)
+{
+    return PasteRefusal{SheetEditor::tr("The formatted text is too large to paste"),
                         sentences(SheetEditor::tr("This formatted text is %Ln KB.", nullptr,
-                                                  countOf((size + 999) / 1000)),
+                                                  countOf(kilobytes(size))),
                                   SheetEditor::tr("At most %Ln KB can be pasted at once.", nullptr,
                                                   countOf(LargestHtml / 1000)))};
+}
+
+void tellFormattingLeftOut(QWidget* editor, qsizetype htmlSize)
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                    SheetEditor::tr("The text was pasted without its formatting"), QMessageBox::Ok,
+                    editor);
+    box.setInformativeText(sentences(
+        SheetEditor::tr("Its formatting takes %Ln KB.", nullptr, countOf(kilobytes(htmlSize))),
+        SheetEditor::tr("At most %Ln KB of formatting can be read at once.", nullptr,
+                        countOf(LargestHtml / 1000))));
+    box.exec();
 }
 
 constexpr int ZoomStep = 10; // per cent
@@ -234,31 +289,40 @@ bool SheetEditor::canInsertFromMimeData(const QMimeData* source) const
 void SheetEditor::insertFromMimeData(const QMimeData* source)
 {
     std::optional<BusyCursor> busy(std::in_place);
-    const bool rich = source->hasHtml() && acceptRichText();
+    const auto refuse = [&](const PasteRefusal& refusal) {
+        busy.reset();
+        showErrorMessageBox(refusal.message, refusal.reason);
+    };
+    bool rich = source->hasHtml() && acceptRichText();
+    const QString html = rich ? source->html() : QString();
+    // Judged by its size alone, before Qt reads a character of it.
+    qsizetype formattingLeftOut = 0;
+    if (html.size() > LargestHtml) {
+        if (source->text().isEmpty()) {
+            refuse(htmlTooLarge(html.size()));
+            return;
+        }
+        formattingLeftOut = html.size();
+        rich = false;
+    }
     QTextDocumentFragment fragment;
     qsizetype length = source->text().size();
     std::optional<PasteRefusal> problem;
     if (rich) {
-        const QString html = source->html();
-        if (html.size() > LargestHtml) {
-            problem = htmlTooLarge(html.size());
-        } else {
-            fragment = QTextDocumentFragment::fromHtml(html, document());
-            QTextDocument pasted;
-            pasted.setDefaultFont(document()->defaultFont());
-            pasted.setDocumentMargin(0);
-            QTextCursor(&pasted).insertFragment(fragment);
-            length = pasted.characterCount();
-            problem = tooCostly(bulkOf(pasted, frameOf(*this)), *this);
-        }
+        fragment = QTextDocumentFragment::fromHtml(html, document());
+        QTextDocument pasted;
+        pasted.setDefaultFont(document()->defaultFont());
+        pasted.setDocumentMargin(0);
+        QTextCursor(&pasted).insertFragment(fragment);
+        length = pasted.characterCount();
+        problem = tooCostly(bulkOf(pasted, frameOf(*this)), *this);
     } else {
         const QFont font = currentCharFormat().font();
         problem = tooCostly(
             bulkOf(source->text(), font, textCursor().blockFormat(), frameOf(*this)), *this);
     }
     if (problem) {
-        busy.reset();
-        showErrorMessageBox(problem->message, problem->reason);
+        refuse(*problem);
         return;
     }
     {
@@ -274,6 +338,10 @@ void SheetEditor::insertFromMimeData(const QMimeData* source)
     }
     // Lays out the document up to the end of the paste, once.
     ensureCursorVisible();
+    if (formattingLeftOut > 0) {
+        busy.reset();
+        tellFormattingLeftOut(this, formattingLeftOut);
+    }
 }
 
 } // namespace korvellin::ui

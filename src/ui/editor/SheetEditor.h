@@ -3,6 +3,7 @@
 // The editor that shows the name sheet. Plain text is pasted as plain text in the
 // insertion format, as typing would enter it, and a long paste is laid out once,
 // in steps, rather than in one pass that grows with the square of its lines.
+// Formatted text too large to read in good time goes in as its plain text.
 // Ctrl and the wheel, or the desktop's zoom keys, zoom the view for reading; the
 // document keeps its sizes, so what is saved and printed stays the same.
 

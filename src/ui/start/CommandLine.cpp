@@ -45,6 +45,14 @@ QStringList inQtSpelling(const QStringList& arguments)
     return spelled;
 }
 
+ArgumentParts splitAtOperands(const QStringList& arguments)
+{
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    if (end < 0)
+        return {arguments, {}};
+    return {arguments.first(end), arguments.sliced(end)};
+}
+
 // Of an option given more than once, Qt uses the last.
 PlatformRequest platformRequest(const QStringList& arguments)
 {

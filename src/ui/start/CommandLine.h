@@ -27,6 +27,15 @@ struct CommandLine {
 // "-name" for "--name".
 QStringList inQtSpelling(const QStringList& arguments);
 
+// The arguments split at the first "--". Qt would take its options from
+// anywhere, so it is given only those before; "--" and what follows are the
+// program's, operands whatever they look like, and never spelled anew.
+struct ArgumentParts {
+    QStringList options;
+    QStringList operands; // "--" first, when there is one
+};
+ArgumentParts splitAtOperands(const QStringList& arguments);
+
 // -platform, -display and -platformpluginpath as Qt reads them from arguments
 // in its spelling.
 PlatformRequest platformRequest(const QStringList& arguments);

@@ -35,6 +35,53 @@ void pasteWithKeyboard(QTextEdit& sheet)
     QTest::keyClick(&sheet, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Pastes what the clipboard holds and gives the texts of the message boxes it
+// shows, each answered at once.
+QStringList messagesOfPaste(QTextEdit& sheet)
+{
+    QStringList messages;
+    ModalAnswer answer(answerTo<QMessageBox>([&](QMessageBox& box) {
+        messages.append(box.text());
+        pressKey(box, Qt::Key_Escape);
+    }));
+    pasteWithKeyboard(sheet);
+    return messages;
+}
+
+// Counts the style sheets that Qt's reader of formatted text asks for while it
+// lives: a paste that asks for one was read.
+class StyleSheetLoads {
+public:
+    StyleSheetLoads()
+    {
+        QTextDocument::setDefaultResourceProvider([this](const QUrl& url) {
+            if (url.path().endsWith(QLatin1String(".css")))
+                ++count_;
+            return QVariant();
+        });
+    }
+    ~StyleSheetLoads() { QTextDocument::setDefaultResourceProvider({}); }
+    StyleSheetLoads(const StyleSheetLoads&) = delete;
+    StyleSheetLoads& operator=(const StyleSheetLoads&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+// Formatted text of about the given size in characters, most of it formatting,
+// as a word processor's is, with a style sheet that reading it asks for.
+QString wordProcessorHtml(const QString& paragraphs, qsizetype size)
+{
+    const QString head = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" "
+                                        "href=\"styles.css\"></head><body>");
+    const QString padding = QStringLiteral("<span style=\"color:#123456\"></span>");
+    const QString tail = paragraphs + QStringLiteral("</body></html>");
+    const qsizetype room = size - head.size() - tail.size();
+    return head + padding.repeated(room / padding.size()) + tail;
+}
+
 // Every run and paragraph mark of the sheet, with its format.
 QList<QPair<QString, TTextAttributes>> runsOf(const QTextEdit& sheet)
 {
@@ -183,8 +230,6 @@ private slots:
             << QStringLiteral("x").repeated(20'000) << QString() << 1 << true;
         QTest::newRow("all of it at once") << halfText + halfText << half + half << 1 << true;
         QTest::newRow("all of it, formatted only") << QString() << half + half << 1 << true;
-        QTest::newRow("formatted text too large to read")
-            << "x" << QStringLiteral("<b>x</b>").repeated(200'000) << 1 << true;
         // A 2000-pixel character is wider than the page, so each of these short
         // paragraphs wraps into ten lines: 14 000 lines in all.
         QTest::newRow("short paragraphs that wrap into many lines")
@@ -281,6 +326,128 @@ private slots:
             QCOMPARE(messages, QStringList());
             QVERIFY(driver.sheet().toPlainText().size() > before.size());
         }
+    }
+
+    void largeFormattedTextIsNeverRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("htmlSize");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("readings");
+        const QStringList generated{QStringLiteral("(as generated)")};
+        QTest::newRow("within the bound, read as formatted")
+            << "Thorin\nBalin" << qsizetype(990'000) << QStringList()
+            << QStringList{"Thorin", "Balin"} << 1;
+        QTest::newRow("past it, its plain text goes in")
+            << "Thorin\nBalin" << qsizetype(1'010'000)
+            << QStringList{"The text was pasted without its formatting"}
+            << QStringList{"Thorin", "Balin"} << 0;
+        QTest::newRow("past it, with no plain text, refused")
+            << QString() << qsizetype(1'010'000)
+            << QStringList{"The formatted text is too large to paste"} << generated << 0;
+        QTest::newRow("ten times past it, refused as fast")
+            << QString() << qsizetype(10'000'000)
+            << QStringList{"The formatted text is too large to paste"} << generated << 0;
+    }
+
+    // Formatted text past what Qt reads in good time is judged by its size before
+    // a character of it is read: its plain text goes in instead, and the user is
+    // told, or it is refused.
+    void largeFormattedTextIsNeverRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, htmlSize);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, lines);
+        QFETCH(int, readings);
+        WindowDriver driver;
+        driver.trigger("Generatenames1");
+        if (lines == QStringList{QStringLiteral("(as generated)")})
+            lines = driver.sheetLines();
+        else
+            driver.sheet().clear();
+        putOnClipboard(text,
+                       wordProcessorHtml(QStringLiteral("<p>Thorin</p><p>Balin</p>"), htmlSize));
+        const StyleSheetLoads loads;
+
+        QCOMPARE(messagesOfPaste(driver.sheet()), messages);
+        QCOMPARE(driver.sheetLines(), lines);
+        QCOMPARE(loads.count(), readings);
+    }
+
+    void pasteJoinsTheParagraphItGoesInto_data()
+    {
+        QTest::addColumn<int>("from"); // where the paste goes into "x" * 10 000 + "\n"
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the end of a long paragraph") << 10'000 << 10'000 << true;
+        QTest::newRow("at its start") << 0 << 0 << true;
+        QTest::newRow("over most of it") << 1'000 << 9'000 << false;
+        QTest::newRow("into the next paragraph") << 10'001 << 10'001 << false;
+    }
+
+    // 10 000 characters fit a paragraph of their own, but not one that already
+    // holds 10 000: what the selection leaves of the paragraph counts.
+    void pasteJoinsTheParagraphItGoesInto()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, refused);
+        WindowDriver driver;
+        QTextEdit& sheet = driver.sheet();
+        sheet.setPlainText(QStringLiteral("x").repeated(10'000) + QLatin1Char('\n'));
+        QTextCursor cursor(sheet.document());
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        sheet.setTextCursor(cursor);
+        putOnClipboard(QStringLiteral("y").repeated(10'000));
+        const QString before = sheet.toPlainText();
+
+        const QStringList messages = messagesOfPaste(sheet);
+        QCOMPARE(messages.isEmpty(), !refused);
+        QCOMPARE(sheet.toPlainText() == before, refused);
+    }
+
+    // A paste over a selection replaces it: a sheet laid out more than half full,
+    // wholly selected, takes as much again in its place.
+    void pasteOverASelectionCountsOnlyWhatStays()
+    {
+        WindowDriver driver;
+        QTextEdit& sheet = driver.sheet();
+        QTextCharFormat large;
+        large.setFontPointSize(72);
+        sheet.mergeCurrentCharFormat(large);
+        QTextDocument& document = *sheet.document();
+        const double lineHeight = QFontMetricsF(sheet.currentCharFormat().font(),
+                                                document.documentLayout()->paintDevice())
+                                      .lineSpacing();
+        const auto lines = static_cast<int>(0.6 * SheetEditor::TallestSheet / lineHeight);
+        putOnClipboard(QStringLiteral("x\n").repeated(lines));
+        QCOMPARE(messagesOfPaste(sheet), QStringList());
+        QVERIFY(QTest::qWaitFor([&] { return document.lastBlock().layout()->lineCount() > 0; }));
+
+        sheet.selectAll();
+        putOnClipboard(QStringLiteral("y\n").repeated(lines));
+        QCOMPARE(messagesOfPaste(sheet), QStringList());
+        QCOMPARE(document.firstBlock().text(), QStringLiteral("y"));
+        QCOMPARE(document.blockCount(), lines + 1);
+    }
+
+    // Plain text takes the insertion format: in a 2000-pixel font each short line
+    // wraps into ten, and 1400 of them are 14 000 lines, far past what Qt lays out.
+    void plainTextIsCountedByTheLinesItWrapsInto()
+    {
+        WindowDriver driver;
+        QTextEdit& sheet = driver.sheet();
+        QTextCharFormat huge;
+        huge.setProperty(QTextFormat::FontPixelSize, 2000);
+        sheet.mergeCurrentCharFormat(huge);
+        putOnClipboard(QStringLiteral("xxxxxxxxxx\n").repeated(1400));
+
+        QCOMPARE(messagesOfPaste(sheet),
+                 QStringList{QStringLiteral("The sheet cannot hold that much text")});
+        QCOMPARE(sheet.toPlainText(), QString());
     }
 
     // A long paste is laid out in steps after it went in: the sheet must get its

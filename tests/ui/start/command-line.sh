@@ -24,6 +24,10 @@ cases=(
     "unknown option among Qt's|$usable|-style fusion -bogus -reverse|2|err|korvellin: Unknown option 'bogus'."
     "file argument|$usable|sheet.rtf|2|err|korvellin: no file or other argument is taken: 'sheet.rtf'"
     "Qt option without its value|$usable|-style|2|err|Try 'korvellin --help' for more information."
+    # After "--" every argument is an operand, as typed, and neither Qt's nor ours.
+    "version after --|$usable|-- --version|2|err|korvellin: no file or other argument is taken: '--version'"
+    "Qt's option after --|$usable|-- -reverse|2|err|korvellin: no file or other argument is taken: '-reverse'"
+    "Qt's option with its value after --|$usable|-reverse -- --style=fusion|2|err|korvellin: no file or other argument is taken: '--style=fusion'"
 )
 
 for row in "${cases[@]}"; do

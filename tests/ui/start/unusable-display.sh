@@ -165,6 +165,7 @@ starts=(
     "|--platform offscreen"
     "|-platform offscreen -style fusion"
     "|--platform=offscreen --style=fusion -reverse"
+    "|-platform offscreen --"
     "$offscreen QT_SCALE_FACTOR=0.5|"
     "$offscreen QT_SCALE_FACTOR=2|"
 )
