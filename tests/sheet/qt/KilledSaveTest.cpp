@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -44,7 +45,17 @@ struct KillCase {
     int signal;
     const char* moment; // see the helper
     bool fromOutside;   // sent by the test while the helper waits at the moment
+    // Saved by a member of the file's group, who may write it but not give a
+    // copy the owner's name: the copy then has the file's group and permissions.
+    bool byAGroupMember = false;
 };
+
+// Users of the test's own, with no real account behind them.
+constexpr uid_t Saver = 12345;
+constexpr uid_t Owner = 23456;
+constexpr gid_t SharedGroup = 12345;
+constexpr gid_t SaversOwnGroup = 34567;
+const char* const SetPriv = "/usr/bin/setpriv";
 
 void PrintTo(const KillCase& c, std::ostream* os)
 {
@@ -66,14 +77,17 @@ int runKilledSave(const fs::path& target, const KillCase& c)
     const std::string lines = std::to_string(NewLines);
     const std::string signal = std::to_string(c.fromOutside ? 0 : c.signal);
     const std::string helper = KILLED_SAVE;
-    std::string targetText = target.string();
-    std::string moment = c.moment;
-    char* arguments[] = {
-        const_cast<char*>(helper.c_str()), targetText.data(), const_cast<char*>(lines.c_str()),
-        const_cast<char*>(signal.c_str()), moment.data(),     nullptr};
+    std::vector<std::string> arguments{helper, target.string(), lines, signal, c.moment};
+    if (c.byAGroupMember)
+        arguments.insert(arguments.begin(), {SetPriv, "--reuid=" + std::to_string(Saver),
+                                             "--regid=" + std::to_string(SaversOwnGroup),
+                                             "--groups=" + std::to_string(SharedGroup)});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned =
-        ::posix_spawn(&child, helper.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
@@ -102,6 +116,8 @@ class KilledSave : public testing::TestWithParam<KillCase> {};
 TEST_P(KilledSave, LeavesTheFileWholeOrItsOldTextBesideIt)
 {
     const KillCase& c = GetParam();
+    if (c.byAGroupMember && (::geteuid() != 0 || ::access(SetPriv, X_OK) != 0))
+        GTEST_SKIP() << "needs root and setpriv, to save as a member of the file's group";
     const TempFolder folder;
     const fs::path target = folder / "names.rtf";
     const fs::path link = folder / "link.rtf";
@@ -110,11 +126,12 @@ TEST_P(KilledSave, LeavesTheFileWholeOrItsOldTextBesideIt)
     const std::string newText = rtfDocument(sheetOfLines(NewLines));
     std::ofstream(target, std::ios::binary) << oldText;
     fs::create_hard_link(target, link);
-    // Another user's file in a shared folder, where root may keep its owner.
+    // Another user's file in a shared folder.
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(target.c_str(), 12345, 12345), 0);
+        ASSERT_EQ(::chown(target.c_str(), Owner, SharedGroup), 0);
     }
-    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(target.c_str(), c.byAGroupMember ? 0660 : 0640), 0);
+    fs::permissions(folder.path(), fs::perms(01777));
 
     const int status = runKilledSave(target, c);
 
@@ -137,7 +154,7 @@ TEST_P(KilledSave, LeavesTheFileWholeOrItsOldTextBesideIt)
         EXPECT_TRUE(fileContents(copy) == oldText) << "the copy is not the old text";
         struct stat kept {};
         ASSERT_EQ(::stat(copy.c_str(), &kept), 0);
-        EXPECT_EQ(kept.st_uid, file.st_uid);
+        EXPECT_EQ(kept.st_uid, c.byAGroupMember ? Saver : file.st_uid);
         EXPECT_EQ(kept.st_gid, file.st_gid);
         EXPECT_EQ(kept.st_mode, file.st_mode);
     }
@@ -150,22 +167,23 @@ TEST_P(KilledSave, LeavesTheFileWholeOrItsOldTextBesideIt)
                                                   {link.string(), rtfDocument(again)}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kills, KilledSave,
-                         testing::Values(KillCase{"TermWhileCopying", SIGTERM, "copy", false},
-                                         KillCase{"TermAtTheFirstWrite", SIGTERM, "first", false},
-                                         KillCase{"TermHalfWay", SIGTERM, "half", false},
-                                         KillCase{"TermAtTheLastWrite", SIGTERM, "last", false},
-                                         KillCase{"InterruptHalfWay", SIGINT, "half", false},
-                                         KillCase{"HangUpHalfWay", SIGHUP, "half", false},
-                                         KillCase{"TermFromOutside", SIGTERM, "wait", true},
-                                         KillCase{"KillWhileCopying", SIGKILL, "copy", false},
-                                         KillCase{"KillAtTheFirstWrite", SIGKILL, "first", false},
-                                         KillCase{"KillHalfWay", SIGKILL, "half", false},
-                                         KillCase{"KillAtTheLastWrite", SIGKILL, "last", false},
-                                         KillCase{"KillFromOutside", SIGKILL, "wait", true}),
-                         [](const testing::TestParamInfo<KillCase>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kills, KilledSave,
+    testing::Values(KillCase{"TermWhileCopying", SIGTERM, "copy", false},
+                    KillCase{"TermAtTheFirstWrite", SIGTERM, "first", false},
+                    KillCase{"TermHalfWay", SIGTERM, "half", false},
+                    KillCase{"TermAtTheLastWrite", SIGTERM, "last", false},
+                    KillCase{"InterruptHalfWay", SIGINT, "half", false},
+                    KillCase{"HangUpHalfWay", SIGHUP, "half", false},
+                    KillCase{"TermFromOutside", SIGTERM, "wait", true},
+                    KillCase{"KillWhileCopying", SIGKILL, "copy", false},
+                    KillCase{"KillAtTheFirstWrite", SIGKILL, "first", false},
+                    KillCase{"KillHalfWay", SIGKILL, "half", false},
+                    KillCase{"KillAtTheLastWrite", SIGKILL, "last", false},
+                    KillCase{"KillFromOutside", SIGKILL, "wait", true},
+                    KillCase{"KillHalfWayInAGroupFolder", SIGKILL, "half", false, true},
+                    KillCase{"TermHalfWayInAGroupFolder", SIGTERM, "half", false, true}),
+    [](const testing::TestParamInfo<KillCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace korvellin
