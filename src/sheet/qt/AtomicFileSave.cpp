@@ -72,12 +72,17 @@ const QByteArray NewTextPrefix = ".korvellin-new-";
 const QByteArray OldTextPrefix = ".korvellin-old-";
 constexpr int RandomLength = 6;
 
+// The longest name the folder takes.
+long nameMax(const QByteArray& folder)
+{
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : NAME_MAX;
+}
+
 QByteArray temporaryStem(const QByteArray& prefix, const QByteArray& folder, const QByteArray& name)
 {
-    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (nameMax <= 0)
-        nameMax = NAME_MAX;
-    const qsizetype room = std::max<qsizetype>(0, nameMax - prefix.size() - 1 - RandomLength);
+    const qsizetype room =
+        std::max<qsizetype>(0, nameMax(folder) - prefix.size() - 1 - RandomLength);
     return prefix + name.left(room) + '-';
 }
 
@@ -237,10 +242,7 @@ bool refusedByFolder(int error)
 // rewrites it: named as editors name theirs, so that a person finds it.
 QByteArray backupPath(const QByteArray& folder, const QByteArray& name)
 {
-    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (nameMax <= 0)
-        nameMax = NAME_MAX;
-    return folder + '/' + name.left(nameMax - 1) + '~';
+    return folder + '/' + name.left(nameMax(folder) - 1) + '~';
 }
 
 // Puts the old text whole under its backup name and on the disk (the copy and

@@ -706,6 +706,27 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(row.param.name);
     });
 
+// The copy's name is cut to fit the folder's limit, as the temporary files' are.
+TEST(SheetSaving, KeepsTheCopyOfAFileWhoseNameIsAsLongAsTheFolderAllows)
+{
+    callsSoFar = 0;
+    failingCall = 2; // the rewrite's sync, and the put back's
+    failingErrno = EIO;
+    const TempFolder folder;
+    const std::string name = std::string(251, 'n') + ".rtf";
+    const fs::path target = folder / name;
+    std::ofstream(target, std::ios::binary) << OldContent;
+    fs::create_hard_link(target, folder / "link.rtf");
+
+    const auto error = saveWith(target, sheetOfLines(3), withFileSync(failingFromThenOn));
+
+    const fs::path copy = folder / (name.substr(0, 254) + "~");
+    EXPECT_EQ(error, (SheetError{"Failed to Save Stream",
+                                 "The file is incomplete; what it held before is kept in " +
+                                     qPath(copy)}));
+    EXPECT_EQ(fileContents(copy), OldContent);
+}
+
 // A save killed part-way leaves its temporary file, and an in-place save its copy
 // of the old text; the next save of the same name removes them, and nothing else.
 TEST(SheetSaving, RemovesTheLeftoversOfItsOwnKilledSaves)
