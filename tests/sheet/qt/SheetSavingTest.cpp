@@ -242,6 +242,11 @@ int failingFsync(int fd)
     return failsNow() ? -1 : ::fsync(fd);
 }
 
+int failingFromThenOn(int fd)
+{
+    return ++callsSoFar >= failingCall ? (errno = failingErrno, -1) : ::fsync(fd);
+}
+
 int statOneByteShort(int fd, struct stat* status)
 {
     const int result = ::fstat(fd, status);
@@ -410,7 +415,8 @@ constexpr uid_t OtherUser = 12345;
 constexpr gid_t OtherGroup = 12345;
 
 // Runs a save as OtherUser in a child process and gives back what it reported.
-std::string saveAsOtherUser(const fs::path& target, const SheetContent& content)
+std::string saveAsOtherUser(const fs::path& target, const SheetContent& content,
+                            const SaveSystemCalls& calls = {})
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -420,7 +426,7 @@ std::string saveAsOtherUser(const fs::path& target, const SheetContent& content)
         ::close(channel[0]);
         if (::setgroups(0, nullptr) != 0 || ::setgid(OtherGroup) != 0 || ::setuid(OtherUser) != 0)
             ::_exit(2);
-        const auto error = saveWith(target, content);
+        const auto error = saveWith(target, content, calls);
         const std::string said =
             error ? (error->message + " / " + error->reason).toStdString() : "saved";
         const bool sent = ::write(channel[1], said.data(), said.size()) == ssize_t(said.size());
@@ -570,6 +576,51 @@ INSTANTIATE_TEST_SUITE_P(
                     AttributeCase{"RefusedByTheNewFile", refusingAttributes, true}),
     [](const testing::TestParamInfo<AttributeCase>& row) { return std::string(row.param.name); });
 
+// A locked folder takes no copy of the old text: a failed rewrite puts it back
+// from memory, and says the file is incomplete when even that fails.
+struct LockedFolderFailureCase {
+    const char* name;
+    int (*fsync)(int fd); // its calls: the rewrite's sync, the put back's
+    const char* reason;
+};
+
+void PrintTo(const LockedFolderFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SheetSavingInALockedFolderFails : public testing::TestWithParam<LockedFolderFailureCase> {};
+
+TEST_P(SheetSavingInALockedFolderFails, PutsTheOldTextBackOrSaysTheFileIsIncomplete)
+{
+    const LockedFolderFailureCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to save as another user";
+    callsSoFar = 0;
+    failingCall = 1;
+    failingErrno = EIO;
+    const TempFolder folder;
+    fs::permissions(folder.path(), fs::perms(0755));
+    const fs::path target = folder / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    ASSERT_EQ(::chown(target.c_str(), OtherUser, OtherGroup), 0);
+
+    EXPECT_EQ(saveAsOtherUser(target, sheetOfLines(3), withFileSync(c.fsync)),
+              std::string("Failed to Save Stream / ") + c.reason);
+    // Written back in both; only its sync failed in the second.
+    EXPECT_EQ(fileContents(target), OldContent);
+    EXPECT_EQ(snapshot(folder.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LockedFolderFailures, SheetSavingInALockedFolderFails,
+    testing::Values(LockedFolderFailureCase{"RewriteNotSynced", failingFsync, "Input/output error"},
+                    LockedFolderFailureCase{"NothingCanBeSynced", failingFromThenOn,
+                                            "The file is incomplete: Input/output error"}),
+    [](const testing::TestParamInfo<LockedFolderFailureCase>& row) {
+        return std::string(row.param.name);
+    });
+
 // The old file's owner, group, permissions and other names stay with the new text.
 struct OwnerCase {
     const char* name;
@@ -639,11 +690,6 @@ struct InPlaceFailureCase {
 void PrintTo(const InPlaceFailureCase& c, std::ostream* os)
 {
     *os << c.name;
-}
-
-int failingFromThenOn(int fd)
-{
-    return ++callsSoFar >= failingCall ? (errno = failingErrno, -1) : ::fsync(fd);
 }
 
 ssize_t failingPwrite(int fd, const void* bytes, std::size_t size, off_t offset)
