@@ -27,7 +27,7 @@ test_packages=(
     git
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format clang-tidy jq pkgconf binutils groff-base man-db
-    unrtf poppler-utils libreoffice-writer-nogui faketime
+    unrtf poppler-utils libreoffice-writer-nogui faketime acl
     qt6-translations-l10n
     xvfb x11-utils time file
     desktop-file-utils appstream lintian devscripts abigail-tools

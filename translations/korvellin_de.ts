@@ -39,6 +39,10 @@
         <source>Cannot write to the folder %1</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>The file is incomplete: %1</source>
+        <translation>Die Datei ist unvollständig: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

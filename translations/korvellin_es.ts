@@ -39,6 +39,10 @@
         <source>Cannot write to the folder %1</source>
         <translation>No se puede escribir en la carpeta %1</translation>
     </message>
+    <message>
+        <source>The file is incomplete: %1</source>
+        <translation>El archivo está incompleto: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

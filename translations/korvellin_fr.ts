@@ -39,6 +39,10 @@
         <source>Cannot write to the folder %1</source>
         <translation>Impossible d’écrire dans le dossier %1</translation>
     </message>
+    <message>
+        <source>The file is incomplete: %1</source>
+        <translation>Le fichier est incomplet : %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

@@ -39,6 +39,10 @@
         <source>Cannot write to the folder %1</source>
         <translation>Nie można zapisywać w folderze %1</translation>
     </message>
+    <message>
+        <source>The file is incomplete: %1</source>
+        <translation>Plik jest niekompletny: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::ui::CommandRunner</name>

@@ -1,5 +1,9 @@
 #include "sheet/qt/AtomicFileSave.h"
 
+#include "sheet/qt/FileAttributes.h"
+#include "sheet/qt/SignalsHeldBack.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -68,12 +72,17 @@ const QByteArray NewTextPrefix = ".korvellin-new-";
 const QByteArray OldTextPrefix = ".korvellin-old-";
 constexpr int RandomLength = 6;
 
+// The longest name the folder takes.
+long nameMax(const QByteArray& folder)
+{
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return longest > 0 ? longest : NAME_MAX;
+}
+
 QByteArray temporaryStem(const QByteArray& prefix, const QByteArray& folder, const QByteArray& name)
 {
-    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
-    if (nameMax <= 0)
-        nameMax = NAME_MAX;
-    const qsizetype room = std::max<qsizetype>(0, nameMax - prefix.size() - 1 - RandomLength);
+    const qsizetype room =
+        std::max<qsizetype>(0, nameMax(folder) - prefix.size() - 1 - RandomLength);
     return prefix + name.left(room) + '-';
 }
 
@@ -149,32 +158,35 @@ std::optional<QString> syncToDisk(QFile& file, const SaveSystemCalls& calls)
     return syncFile(file.handle(), file.pos(), calls);
 }
 
-// Replaces the whole content of one open file with that of another.
-std::optional<QString> copyContent(int from, int to, const SaveSystemCalls& calls)
+// Writes all the bytes at the file's start.
+std::optional<QString> writeAll(int fd, const QByteArray& bytes, const SaveSystemCalls& calls)
 {
-    if (::ftruncate(to, 0) != 0)
-        return systemReason(errno);
+    for (qsizetype put = 0; put < bytes.size();) {
+        const ssize_t n =
+            calls.pwrite(fd, bytes.constData() + put, std::size_t(bytes.size() - put), off_t(put));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return systemReason(n < 0 ? errno : ENOSPC);
+        put += n;
+    }
+    return std::nullopt;
+}
+
+// The whole content of an open file.
+std::optional<QString> readAll(int fd, QByteArray& bytes)
+{
     char buffer[65536];
-    off_t offset = 0;
     for (;;) {
-        const ssize_t got = ::pread(from, buffer, sizeof buffer, offset);
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, off_t(bytes.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return systemReason(errno);
         if (got == 0)
-            break;
-        for (ssize_t put = 0; put < got;) {
-            const ssize_t n = ::pwrite(to, buffer + put, std::size_t(got - put), offset + put);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return systemReason(n < 0 ? errno : ENOSPC);
-            put += n;
-        }
-        offset += got;
+            return std::nullopt;
+        bytes.append(buffer, got);
     }
-    return syncFile(to, offset, calls);
 }
 
 // Makes the rename itself durable. A file system that cannot sync a folder says
@@ -200,55 +212,141 @@ QByteArray finalTarget(const QString& path)
     return QFile::encodeName(file.isSymLink() ? path : file.absoluteFilePath());
 }
 
-// Gives the new file the old one's owner, group and permissions, as far as the
-// system allows: only root may give a file away, and a user only to a group they
-// are in. False when the owner or group could not be kept: the old file is then
-// written in place, which keeps both, so keeping the group alone is not tried.
-bool takeOver(int fd, const struct stat& old, const SaveSystemCalls& calls)
+// Gives the new file the old one's owner, group, attributes and permissions, as
+// far as the system allows: only root may give a file away, and a user only to a
+// group they are in. False when one of them could not be kept: the old file is
+// then written in place, which keeps them all, so keeping a part is not tried.
+bool takeOver(int fd, const QByteArray& target, const struct stat& old,
+              const SaveSystemCalls& calls)
 {
-    if (calls.fchown(fd, old.st_uid, old.st_gid) != 0)
+    if (calls.fchown(fd, old.st_uid, old.st_gid) != 0 ||
+        !carryExtendedAttributes(target, fd, calls.fsetxattr))
         return false;
-    // After fchown, which may clear the set-group-ID bit.
+    // Last: fchown may clear the set-group-ID bit, and an access control list
+    // sets the group's bits.
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// Writes the finished new text into the old file itself, which keeps its owner,
-// group, permissions and every hard link. The old text goes first to a copy of
-// its own beside it, so that a failure part-way can put it back; the copy is
-// left behind, and named, only if even that fails.
+QString folderRefused(const QByteArray& folder)
+{
+    return QCoreApplication::translate("korvellin::SheetError", "Cannot write to the folder %1")
+        .arg(nativePath(folder));
+}
+
+bool refusedByFolder(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// The copy of the old text an in-place save keeps beside the file while it
+// rewrites it: named as editors name theirs, so that a person finds it.
+QByteArray backupPath(const QByteArray& folder, const QByteArray& name)
+{
+    return folder + '/' + name.left(nameMax(folder) - 1) + '~';
+}
+
+// Puts the old text whole under its backup name and on the disk (the copy and
+// the folder synced), readable by whoever could read the file: it takes the
+// file's owner, group, attributes and permissions as far as the system lets the
+// user give them. Made under a temporary name first, so that a kill leaves no
+// half copy under the name a person trusts. Empty when the copy is there, or when
+// the folder takes no new file (folderTakesFiles is then false).
+std::optional<QString> writeBackup(const QByteArray& path, const QByteArray& folder,
+                                   const QByteArray& name, const QByteArray& target,
+                                   const QByteArray& text, const struct stat& old,
+                                   bool& folderTakesFiles, const SaveSystemCalls& calls)
+{
+    QByteArray temporaryPath;
+    const FileHandle copy =
+        createTemporary(folder, temporaryStem(OldTextPrefix, folder, name), 0600, temporaryPath);
+    if (!copy && refusedByFolder(errno)) {
+        folderTakesFiles = false;
+        return std::nullopt;
+    }
+    if (!copy)
+        return systemReason(errno);
+    if (calls.fchown(copy.get(), old.st_uid, old.st_gid) != 0)
+        (void)calls.fchown(copy.get(), uid_t(-1), old.st_gid);
+    (void)carryExtendedAttributes(target, copy.get(), calls.fsetxattr);
+    ::fchmod(copy.get(), old.st_mode & 0777);
+    auto reason = writeAll(copy.get(), text, calls);
+    if (!reason)
+        reason = syncFile(copy.get(), text.size(), calls);
+    if (!reason && ::rename(temporaryPath.constData(), path.constData()) != 0)
+        reason = systemReason(errno);
+    if (reason) {
+        ::unlink(temporaryPath.constData());
+        return reason;
+    }
+    // A copy that may not survive a power cut is no copy to rely on.
+    reason = syncFolder(folder, calls);
+    if (reason)
+        ::unlink(path.constData());
+    return reason;
+}
+
+// Writes the text over the file from its start and cuts it to the text's length:
+// one write of the finished text, so that the file is partly old and partly new
+// for as short a time as the system allows.
+std::optional<QString> rewrite(int fd, const QByteArray& text, const SaveSystemCalls& calls)
+{
+    if (auto reason = writeAll(fd, text, calls))
+        return reason;
+    if (::ftruncate(fd, off_t(text.size())) != 0)
+        return systemReason(errno);
+    return syncFile(fd, text.size(), calls);
+}
+
+// Writes the new text into the old file itself, which keeps its owner, group,
+// permissions, attributes and every hard link. folderTakesFiles is false when the
+// folder has already refused a new file: the old text is then kept in memory only.
 std::optional<SheetError> writeInPlace(const QByteArray& target, const QByteArray& folder,
-                                       const QByteArray& name, const struct stat& old, int newText,
+                                       const QByteArray& name, const struct stat& old,
+                                       const DeviceWriter& write, bool folderTakesFiles,
                                        const SaveMessages& messages, const SaveSystemCalls& calls)
 {
+    QByteArray newText;
+    QBuffer buffer(&newText);
+    if (!buffer.open(QIODevice::WriteOnly) || !write(buffer))
+        return SheetError{messages.cannotWrite, {}};
+
+    const SignalsHeldBack held;
     const FileHandle file(::open(target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file && !folderTakesFiles && refusedByFolder(errno))
+        return SheetError{folderRefused(folder), systemReason(errno)};
     if (!file)
         return SheetError{messages.cannotCreate, systemReason(errno)};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || status.st_dev != old.st_dev ||
         status.st_ino != old.st_ino)
         return SheetError{messages.cannotCreate, systemReason(ENOENT)};
+    QByteArray oldText;
+    if (const auto reason = readAll(file.get(), oldText))
+        return SheetError{messages.cannotWrite, *reason};
 
-    QByteArray copyPath;
-    const FileHandle copy =
-        createTemporary(folder, temporaryStem(OldTextPrefix, folder, name), 0600, copyPath);
-    if (!copy)
-        return SheetError{messages.cannotWrite, systemReason(errno)};
-    if (const auto reason = copyContent(file.get(), copy.get(), calls)) {
-        ::unlink(copyPath.constData());
-        return SheetError{messages.cannotWrite, *reason};
+    const QByteArray backup = backupPath(folder, name);
+    if (folderTakesFiles) {
+        if (const auto reason =
+                writeBackup(backup, folder, name, target, oldText, old, folderTakesFiles, calls))
+            return SheetError{messages.cannotWrite, *reason};
     }
-    if (const auto reason = copyContent(newText, file.get(), calls)) {
-        if (copyContent(copy.get(), file.get(), calls)) {
-            return SheetError{messages.cannotWrite,
-                              QCoreApplication::translate(
-                                  "korvellin::SheetError",
-                                  "The file is incomplete; what it held before is kept in %1")
-                                  .arg(nativePath(copyPath))};
+    if (const auto reason = rewrite(file.get(), newText, calls)) {
+        if (!rewrite(file.get(), oldText, calls)) {
+            if (folderTakesFiles)
+                ::unlink(backup.constData());
+            return SheetError{messages.cannotWrite, *reason};
         }
-        ::unlink(copyPath.constData());
-        return SheetError{messages.cannotWrite, *reason};
+        return SheetError{
+            messages.cannotWrite,
+            folderTakesFiles
+                ? QCoreApplication::translate(
+                      "korvellin::SheetError",
+                      "The file is incomplete; what it held before is kept in %1")
+                      .arg(nativePath(backup))
+                : QCoreApplication::translate("korvellin::SheetError", "The file is incomplete: %1")
+                      .arg(*reason)};
     }
-    ::unlink(copyPath.constData());
+    ::unlink(backup.constData());
     return std::nullopt;
 }
 
@@ -286,38 +384,41 @@ std::optional<SheetError> saveFileAtomically(const QString& path, const DeviceWr
 
     const QByteArray stem = temporaryStem(NewTextPrefix, folder, name);
     removeLeftovers(folder, stem);
+    removeLeftovers(folder, temporaryStem(OldTextPrefix, folder, name));
+    // Only the file itself holds all its names.
+    if (exists && old.st_nlink > 1)
+        return writeInPlace(target, folder, name, old, write, true, messages, calls);
     QByteArray temporaryPath;
     const FileHandle temporary = createTemporary(folder, stem, 0666, temporaryPath);
     if (!temporary) {
         const int error = errno;
-        if (error == EACCES || error == EPERM || error == EROFS)
-            return SheetError{QCoreApplication::translate("korvellin::SheetError",
-                                                          "Cannot write to the folder %1")
-                                  .arg(nativePath(folder)),
-                              systemReason(error)};
+        if (exists && refusedByFolder(error))
+            return writeInPlace(target, folder, name, old, write, false, messages, calls);
+        if (refusedByFolder(error) || error == EROFS)
+            return SheetError{folderRefused(folder), systemReason(error)};
         return SheetError{messages.cannotCreate, systemReason(error)};
+    }
+    if (exists && !takeOver(temporary.get(), target, old, calls)) {
+        ::unlink(temporaryPath.constData());
+        return writeInPlace(target, folder, name, old, write, true, messages, calls);
     }
     const auto fail = [&](const QString& reason) {
         ::unlink(temporaryPath.constData());
         return SheetError{messages.cannotWrite, reason};
     };
-    const bool ownerKept = !exists || takeOver(temporary.get(), old, calls);
 
     QFile file;
     if (!file.open(temporary.get(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return fail(reasonOf(file));
     if (!write(file))
         return fail(reasonOf(file));
+    const SignalsHeldBack held;
     if (const auto reason = syncToDisk(file, calls))
         return fail(*reason);
-
-    if (exists && (!ownerKept || old.st_nlink > 1)) {
-        auto error = writeInPlace(target, folder, name, old, temporary.get(), messages, calls);
-        ::unlink(temporaryPath.constData());
-        return error;
-    }
     if (::rename(temporaryPath.constData(), target.constData()) != 0)
         return fail(systemReason(errno));
+    // The copy a killed in-place save left is the old text no more.
+    ::unlink(backupPath(folder, name).constData());
     if (const auto reason = syncFolder(folder, calls))
         return SheetError{messages.cannotWrite, *reason};
     return std::nullopt;

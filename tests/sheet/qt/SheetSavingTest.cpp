@@ -2,7 +2,9 @@
 
 #include "FolderSnapshot.h"
 #include "FullFileSystem.h"
+#include "RunCommand.h"
 #include "SheetErrorPrinter.h"
+#include "SheetOfLines.h"
 #include "TempFolder.h"
 #include "sheet/model/RtfWriter.h"
 #include "sheet/qt/AtomicFileSave.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +28,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace korvellin {
@@ -32,6 +36,9 @@ namespace {
 
 using testing_support::fileContents;
 using testing_support::FullFileSystem;
+using testing_support::runCommand;
+using testing_support::sheetOfLines;
+using testing_support::shellQuoted;
 using testing_support::snapshot;
 using testing_support::TempFolder;
 namespace fs = std::filesystem;
@@ -67,15 +74,6 @@ private:
 QString qPath(const fs::path& path)
 {
     return QString::fromStdString(path.string());
-}
-
-SheetContent sheetOfLines(int count)
-{
-    SheetContent content;
-    for (int i = 0; i < count; ++i)
-        content.push_back(
-            {{{"Gimli Axebearer {" + std::to_string(i) + "}", baseFormat()}}, baseFormat()});
-    return content;
 }
 
 // A name of 259 bytes, ".rtf" included: more than the usual file systems allow.
@@ -177,6 +175,7 @@ struct FullDiskCase {
     const char* name;
     std::size_t freeBytes;
     int lines;
+    bool hardLinked; // written in place, beside a copy of the old text
 };
 
 void PrintTo(const FullDiskCase& c, std::ostream* os)
@@ -194,6 +193,8 @@ TEST_P(SheetSavingOnAFullDisk, KeepsTheOldFileAndSaysTheDiskIsFull)
         GTEST_SKIP() << "no full file system to save on: " << disk.unavailable();
     const fs::path target = disk / "names.rtf";
     std::ofstream(target, std::ios::binary) << OldContent;
+    if (c.hardLinked)
+        fs::create_hard_link(target, disk / "link.rtf");
     disk.fillLeaving(c.freeBytes);
     const SheetContent content = sheetOfLines(c.lines);
     ASSERT_GT(rtfDocument(content).size(), disk.freeBytes()) << "the sheet must not fit";
@@ -205,9 +206,11 @@ TEST_P(SheetSavingOnAFullDisk, KeepsTheOldFileAndSaysTheDiskIsFull)
 }
 
 INSTANTIATE_TEST_SUITE_P(FullDisk, SheetSavingOnAFullDisk,
-                         testing::Values(FullDiskCase{"NoByteFree", 0, 500},
-                                         FullDiskCase{"AFewKilobytesFree", 8192, 500},
-                                         FullDiskCase{"LongerThanTheBuffer", 8192, 5000}),
+                         testing::Values(FullDiskCase{"NoByteFree", 0, 500, false},
+                                         FullDiskCase{"AFewKilobytesFree", 8192, 500, false},
+                                         FullDiskCase{"LongerThanTheBuffer", 8192, 5000, false},
+                                         FullDiskCase{"InPlaceNoByteFree", 0, 500, true},
+                                         FullDiskCase{"InPlaceAFewKilobytesFree", 8192, 500, true}),
                          [](const testing::TestParamInfo<FullDiskCase>& row) {
                              return std::string(row.param.name);
                          });
@@ -239,6 +242,11 @@ int failingFsync(int fd)
     return failsNow() ? -1 : ::fsync(fd);
 }
 
+int failingFromThenOn(int fd)
+{
+    return ++callsSoFar >= failingCall ? (errno = failingErrno, -1) : ::fsync(fd);
+}
+
 int statOneByteShort(int fd, struct stat* status)
 {
     const int result = ::fstat(fd, status);
@@ -263,10 +271,10 @@ int chownAsAUser(int fd, uid_t owner, gid_t group)
     return ::fchown(fd, owner, group);
 }
 
-SaveSystemCalls failingFileSync()
+SaveSystemCalls withFileSync(int (*fsyncFile)(int))
 {
     SaveSystemCalls calls;
-    calls.fsyncFile = failingFsync;
+    calls.fsyncFile = fsyncFile;
     return calls;
 }
 
@@ -324,17 +332,18 @@ TEST_P(SheetSavingInjected, SaysWhatTheSystemSaidAndKeepsTheOldFileUntilTheNewIs
 
 INSTANTIATE_TEST_SUITE_P(
     Injected, SheetSavingInjected,
-    testing::Values(
-        InjectedCase{"NewFileNotSynced", failingFileSync(), 1, EIO, "Input/output error", false},
-        InjectedCase{"NewFileShorterOnDisk", withStat(statOneByteShort), 0, 0, "", false},
-        InjectedCase{"NewFileLongerOnDisk", withStat(statOneByteLong), 0, 0, "", false},
-        // Some file systems cannot sync a folder at all; the file itself is synced.
-        InjectedCase{"FolderSyncUnsupported", withFolderSync(failingFsync), 1, EINVAL, nullptr,
-                     true},
-        InjectedCase{"FolderSyncNotSupported", withFolderSync(failingFsync), 1, ENOTSUP, nullptr,
-                     true},
-        InjectedCase{"FolderSyncFails", withFolderSync(failingFsync), 1, EIO, "Input/output error",
-                     true}),
+    testing::Values(InjectedCase{"NewFileNotSynced", withFileSync(failingFsync), 1, EIO,
+                                 "Input/output error", false},
+                    InjectedCase{"NewFileShorterOnDisk", withStat(statOneByteShort), 0, 0, "",
+                                 false},
+                    InjectedCase{"NewFileLongerOnDisk", withStat(statOneByteLong), 0, 0, "", false},
+                    // Some file systems cannot sync a folder at all; the file itself is synced.
+                    InjectedCase{"FolderSyncUnsupported", withFolderSync(failingFsync), 1, EINVAL,
+                                 nullptr, true},
+                    InjectedCase{"FolderSyncNotSupported", withFolderSync(failingFsync), 1, ENOTSUP,
+                                 nullptr, true},
+                    InjectedCase{"FolderSyncFails", withFolderSync(failingFsync), 1, EIO,
+                                 "Input/output error", true}),
     [](const testing::TestParamInfo<InjectedCase>& row) { return std::string(row.param.name); });
 
 // Up to the usual limit of 255 bytes, which leaves no room for a helper name made
@@ -406,7 +415,8 @@ constexpr uid_t OtherUser = 12345;
 constexpr gid_t OtherGroup = 12345;
 
 // Runs a save as OtherUser in a child process and gives back what it reported.
-std::string saveAsOtherUser(const fs::path& target, const SheetContent& content)
+std::string saveAsOtherUser(const fs::path& target, const SheetContent& content,
+                            const SaveSystemCalls& calls = {})
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -416,7 +426,7 @@ std::string saveAsOtherUser(const fs::path& target, const SheetContent& content)
         ::close(channel[0]);
         if (::setgroups(0, nullptr) != 0 || ::setgid(OtherGroup) != 0 || ::setuid(OtherUser) != 0)
             ::_exit(2);
-        const auto error = saveWith(target, content);
+        const auto error = saveWith(target, content, calls);
         const std::string said =
             error ? (error->message + " / " + error->reason).toStdString() : "saved";
         const bool sent = ::write(channel[1], said.data(), said.size()) == ssize_t(said.size());
@@ -433,8 +443,25 @@ std::string saveAsOtherUser(const fs::path& target, const SheetContent& content)
     return said;
 }
 
-TEST(SheetSaving, NamesTheFolderWhenOnlyTheFolderCannotBeWritten)
+// In a folder the user may not write, a file they may write is rewritten where it
+// is; otherwise the folder is named as what refused.
+struct LockedFolderCase {
+    const char* name;
+    std::optional<uid_t> fileOwner; // none: no file yet
+    mode_t mode;
+    bool saved;
+};
+
+void PrintTo(const LockedFolderCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class SheetSavingInALockedFolder : public testing::TestWithParam<LockedFolderCase> {};
+
+TEST_P(SheetSavingInALockedFolder, RewritesAWritableFileOrNamesTheFolder)
+{
+    const LockedFolderCase& c = GetParam();
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root, to save as another user";
     const TempFolder folder;
@@ -443,14 +470,156 @@ TEST(SheetSaving, NamesTheFolderWhenOnlyTheFolderCannotBeWritten)
     fs::create_directory(shared);
     fs::permissions(shared, fs::perms(0755));
     const fs::path target = shared / "names.rtf";
-    std::ofstream(target, std::ios::binary) << OldContent;
-    fs::permissions(target, fs::perms(0666));
-    const auto before = snapshot(folder.path());
+    if (c.fileOwner) {
+        std::ofstream(target, std::ios::binary) << OldContent;
+        ASSERT_EQ(::chown(target.c_str(), *c.fileOwner, *c.fileOwner), 0);
+        fs::permissions(target, fs::perms(c.mode));
+    }
+    auto expected = snapshot(folder.path());
+    const SheetContent content = sheetOfLines(3);
 
-    EXPECT_EQ(saveAsOtherUser(target, sheetOfLines(3)),
-              "Cannot write to the folder " + shared.string() + " / Permission denied");
-    EXPECT_EQ(snapshot(folder.path()), before);
+    if (c.saved) {
+        EXPECT_EQ(saveAsOtherUser(target, content), "saved");
+        expected[target.string()] = rtfDocument(content);
+    } else {
+        EXPECT_EQ(saveAsOtherUser(target, content),
+                  "Cannot write to the folder " + shared.string() + " / Permission denied");
+    }
+    EXPECT_EQ(snapshot(folder.path()), expected);
+    if (c.fileOwner) {
+        struct stat after {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, *c.fileOwner);
+        EXPECT_EQ(after.st_mode & 07777, c.mode);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(LockedFolders, SheetSavingInALockedFolder,
+                         testing::Values(LockedFolderCase{"NewFile", std::nullopt, 0, false},
+                                         LockedFolderCase{"OwnFile", OtherUser, 0644, true},
+                                         LockedFolderCase{"AnothersFileOpenToAll", 0, 0666, true},
+                                         LockedFolderCase{"AnothersFile", 0, 0644, false},
+                                         LockedFolderCase{"OwnFileReadOnly", OtherUser, 0444,
+                                                          false}),
+                         [](const testing::TestParamInfo<LockedFolderCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A file system that takes no extended attribute on a new file.
+int refusingAttributes(int, const char*, const void*, std::size_t, int)
+{
+    errno = ENOTSUP;
+    return -1;
+}
+
+// The file's access control list and its users' attributes stay with the new
+// text; where the new file cannot take them, the file is rewritten in place,
+// which keeps them.
+struct AttributeCase {
+    const char* name;
+    int (*fsetxattr)(int, const char*, const void*, std::size_t, int);
+    bool inPlace;
+};
+
+void PrintTo(const AttributeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SheetSavingAttributes : public testing::TestWithParam<AttributeCase> {};
+
+std::string accessList(const fs::path& file)
+{
+    return runCommand("timeout 20 getfacl --omit-header --numeric " + shellQuoted(file.string()) +
+                      " 2>&1")
+        .out;
+}
+
+TEST_P(SheetSavingAttributes, KeepsTheAccessListAndTheUsersAttributes)
+{
+    const AttributeCase& c = GetParam();
+    const TempFolder folder;
+    const fs::path target = folder / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    const std::string comment = "names for the third hall";
+    if (::setxattr(target.c_str(), "user.comment", comment.data(), comment.size(), 0) != 0)
+        GTEST_SKIP() << "the file system takes no user attribute: " << std::strerror(errno);
+    if (runCommand("timeout 20 setfacl -m u:" + std::to_string(OtherUser) + ":rw " +
+                   shellQuoted(target.string()) + " 2>&1")
+            .status != 0)
+        GTEST_SKIP() << "no access control list to set (is setfacl there?)";
+    const std::string before = accessList(target);
+    ASSERT_NE(before.find("user:" + std::to_string(OtherUser) + ":rw-"), std::string::npos)
+        << before;
+    struct stat old {};
+    ::stat(target.c_str(), &old);
+    SaveSystemCalls calls;
+    calls.fsetxattr = c.fsetxattr;
+    const SheetContent content = sheetOfLines(3);
+
+    EXPECT_EQ(saveWith(target, content, calls), std::nullopt);
+    EXPECT_EQ(accessList(target), before);
+    char kept[64] = {};
+    EXPECT_EQ(::getxattr(target.c_str(), "user.comment", kept, sizeof kept),
+              ssize_t(comment.size()));
+    EXPECT_EQ(kept, comment);
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino == old.st_ino, c.inPlace);
+    EXPECT_EQ(snapshot(folder.path()),
+              (std::map<std::string, std::string>{{target.string(), rtfDocument(content)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, SheetSavingAttributes,
+    testing::Values(AttributeCase{"CarriedToTheNewFile", ::fsetxattr, false},
+                    AttributeCase{"RefusedByTheNewFile", refusingAttributes, true}),
+    [](const testing::TestParamInfo<AttributeCase>& row) { return std::string(row.param.name); });
+
+// A locked folder takes no copy of the old text: a failed rewrite puts it back
+// from memory, and says the file is incomplete when even that fails.
+struct LockedFolderFailureCase {
+    const char* name;
+    int (*fsync)(int fd); // its calls: the rewrite's sync, the put back's
+    const char* reason;
+};
+
+void PrintTo(const LockedFolderFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SheetSavingInALockedFolderFails : public testing::TestWithParam<LockedFolderFailureCase> {};
+
+TEST_P(SheetSavingInALockedFolderFails, PutsTheOldTextBackOrSaysTheFileIsIncomplete)
+{
+    const LockedFolderFailureCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to save as another user";
+    callsSoFar = 0;
+    failingCall = 1;
+    failingErrno = EIO;
+    const TempFolder folder;
+    fs::permissions(folder.path(), fs::perms(0755));
+    const fs::path target = folder / "names.rtf";
+    std::ofstream(target, std::ios::binary) << OldContent;
+    ASSERT_EQ(::chown(target.c_str(), OtherUser, OtherGroup), 0);
+
+    EXPECT_EQ(saveAsOtherUser(target, sheetOfLines(3), withFileSync(c.fsync)),
+              std::string("Failed to Save Stream / ") + c.reason);
+    // Written back in both; only its sync failed in the second.
+    EXPECT_EQ(fileContents(target), OldContent);
+    EXPECT_EQ(snapshot(folder.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LockedFolderFailures, SheetSavingInALockedFolderFails,
+    testing::Values(LockedFolderFailureCase{"RewriteNotSynced", failingFsync, "Input/output error"},
+                    LockedFolderFailureCase{"NothingCanBeSynced", failingFromThenOn,
+                                            "The file is incomplete: Input/output error"}),
+    [](const testing::TestParamInfo<LockedFolderFailureCase>& row) {
+        return std::string(row.param.name);
+    });
 
 // The old file's owner, group, permissions and other names stay with the new text.
 struct OwnerCase {
@@ -508,13 +677,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OwnerCase{"OwnerCannotBeGiven", 0640, false, chownAsAUser, true}),
     [](const testing::TestParamInfo<OwnerCase>& row) { return std::string(row.param.name); });
 
-// Written in place, a failure part-way puts the old text back from its copy; only
-// when that fails too is the copy left, and named.
+// Written in place, a failure part-way puts the old text back from memory and
+// removes its copy; only when that fails too is the copy left, and named.
 struct InPlaceFailureCase {
     const char* name;
-    int failingCall; // the new file's sync, the copy's, the old file's, the put back
-    int (*fsync)(int fd);
-    bool copyKept;
+    SaveSystemCalls calls;
+    int failingCall; // of the copy and of the file: the copy's, the rewrite's, the put back's
+    int failingErrno;
+    const char* reason; // nullptr: the copy is kept and named
 };
 
 void PrintTo(const InPlaceFailureCase& c, std::ostream* os)
@@ -522,9 +692,16 @@ void PrintTo(const InPlaceFailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
-int failingFromThenOn(int fd)
+ssize_t failingPwrite(int fd, const void* bytes, std::size_t size, off_t offset)
 {
-    return ++callsSoFar >= failingCall ? (errno = EIO, -1) : ::fsync(fd);
+    return failsNow() ? -1 : ::pwrite(fd, bytes, size, offset);
+}
+
+SaveSystemCalls failingWrites()
+{
+    SaveSystemCalls calls;
+    calls.pwrite = failingPwrite;
+    return calls;
 }
 
 class SheetSavingInPlace : public testing::TestWithParam<InPlaceFailureCase> {};
@@ -534,52 +711,78 @@ TEST_P(SheetSavingInPlace, NeverLosesTheOldText)
     const InPlaceFailureCase& c = GetParam();
     callsSoFar = 0;
     failingCall = c.failingCall;
-    failingErrno = EIO;
+    failingErrno = c.failingErrno;
     const TempFolder folder;
     const fs::path target = folder / "names.rtf";
     std::ofstream(target, std::ios::binary) << OldContent;
     fs::create_hard_link(target, folder / "link.rtf");
     const auto before = snapshot(folder.path());
-    SaveSystemCalls calls;
-    calls.fsyncFile = c.fsync;
 
-    const auto error = saveWith(target, sheetOfLines(3), calls);
+    const auto error = saveWith(target, sheetOfLines(3), c.calls);
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message, "Failed to Save Stream");
-    auto after = snapshot(folder.path());
-    if (c.copyKept) {
-        ASSERT_EQ(after.size(), before.size() + 1);
-        const auto copy = std::find_if(after.begin(), after.end(), [&](const auto& entry) {
-            return !before.count(entry.first);
-        });
-        EXPECT_EQ(copy->second, OldContent);
-        EXPECT_EQ(error->reason, "The file is incomplete; what it held before is kept in " +
-                                     QString::fromStdString(copy->first));
+    if (c.reason) {
+        EXPECT_EQ(error->reason, c.reason);
+        EXPECT_EQ(snapshot(folder.path()), before);
     } else {
-        EXPECT_EQ(error->reason, "Input/output error");
-        EXPECT_EQ(after, before);
+        const fs::path copy = folder / "names.rtf~";
+        EXPECT_EQ(error->reason,
+                  "The file is incomplete; what it held before is kept in " + qPath(copy));
+        EXPECT_EQ(fileContents(copy), OldContent);
+        EXPECT_EQ(snapshot(folder.path()).size(), before.size() + 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     InPlace, SheetSavingInPlace,
-    testing::Values(InPlaceFailureCase{"NewTextNotSynced", 1, failingFsync, false},
-                    InPlaceFailureCase{"CopyNotSynced", 2, failingFsync, false},
-                    InPlaceFailureCase{"OldFileNotSynced", 3, failingFsync, false},
-                    InPlaceFailureCase{"NothingCanBeSynced", 3, failingFromThenOn, true}),
+    testing::Values(InPlaceFailureCase{"CopyNotSynced", withFileSync(failingFsync), 1, EIO,
+                                       "Input/output error"},
+                    InPlaceFailureCase{"CopyFindsTheDiskFull", failingWrites(), 1, ENOSPC,
+                                       "No space left on device"},
+                    InPlaceFailureCase{"CopyFolderNotSynced", withFolderSync(failingFsync), 1, EIO,
+                                       "Input/output error"},
+                    InPlaceFailureCase{"RewriteFindsTheDiskFull", failingWrites(), 2, ENOSPC,
+                                       "No space left on device"},
+                    InPlaceFailureCase{"RewriteNotSynced", withFileSync(failingFsync), 2, EIO,
+                                       "Input/output error"},
+                    InPlaceFailureCase{"NothingCanBeSynced", withFileSync(failingFromThenOn), 2,
+                                       EIO, nullptr}),
     [](const testing::TestParamInfo<InPlaceFailureCase>& row) {
         return std::string(row.param.name);
     });
 
-// A save killed part-way leaves its temporary file; the next save of the same
-// name removes it, and nothing else.
+// The copy's name is cut to fit the folder's limit, as the temporary files' are.
+TEST(SheetSaving, KeepsTheCopyOfAFileWhoseNameIsAsLongAsTheFolderAllows)
+{
+    callsSoFar = 0;
+    failingCall = 2; // the rewrite's sync, and the put back's
+    failingErrno = EIO;
+    const TempFolder folder;
+    const std::string name = std::string(251, 'n') + ".rtf";
+    const fs::path target = folder / name;
+    std::ofstream(target, std::ios::binary) << OldContent;
+    fs::create_hard_link(target, folder / "link.rtf");
+
+    const auto error = saveWith(target, sheetOfLines(3), withFileSync(failingFromThenOn));
+
+    const fs::path copy = folder / (name.substr(0, 254) + "~");
+    EXPECT_EQ(error, (SheetError{"Failed to Save Stream",
+                                 "The file is incomplete; what it held before is kept in " +
+                                     qPath(copy)}));
+    EXPECT_EQ(fileContents(copy), OldContent);
+}
+
+// A save killed part-way leaves its temporary file, and an in-place save its copy
+// of the old text; the next save of the same name removes them, and nothing else.
 TEST(SheetSaving, RemovesTheLeftoversOfItsOwnKilledSaves)
 {
     const TempFolder folder;
     const fs::path target = folder / "names.rtf";
     std::ofstream(target, std::ios::binary) << OldContent;
-    std::ofstream(folder / ".korvellin-new-names.rtf-k1lled", std::ios::binary) << "half";
+    for (const char* leftover :
+         {".korvellin-new-names.rtf-k1lled", ".korvellin-old-names.rtf-k1lled", "names.rtf~"})
+        std::ofstream(folder / leftover, std::ios::binary) << "half";
     const std::map<std::string, std::string> kept{
         {(folder / ".korvellin-new-other.rtf-k1lled").string(), "another name's"},
         {(folder / ".korvellin-new-names.rtf-saving").string(), "a save going on"},
