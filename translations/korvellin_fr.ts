@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The file is incomplete: %1</source>
-        <translation>Le fichier est incomplet : %1</translation>
+        <translation>Le fichier est incomplet : %1</translation>
     </message>
 </context>
 <context>
