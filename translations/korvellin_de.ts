@@ -48,6 +48,13 @@
     </message>
 </context>
 <context>
+    <name>korvellin::ui::PrintProgressDialog</name>
+    <message>
+        <source>Printing the names...</source>
+        <translation>Die Namen werden gedruckt&#xa0;…</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::ui::SheetEditor</name>
     <message>
         <source>The sheet cannot hold that much text</source>
