@@ -49,6 +49,22 @@ QString lastReason()
     return QString::fromUtf8(cupsLastErrorString());
 }
 
+// The print system's own words for a queue it does not have. Looking a queue up
+// by name leaves no answer of the scheduler's when the queue is gone (only the
+// reason a file it read on the way was missing), so the scheduler is asked.
+QString missingQueueReason(http_t* http, const QByteArray& name)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", name.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const Answer answer(cupsDoRequest(http, request, "/"));
+    return lastReason();
+}
+
 } // namespace
 
 std::optional<SheetError> printSystemSilence(std::chrono::milliseconds bound)
@@ -75,7 +91,7 @@ std::optional<SheetError> queueRefusal(const QString& queue, std::chrono::millis
     const std::unique_ptr<cups_dest_t, DestinationFree> dest(cupsGetNamedDest(
         http.get(), name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
     if (!dest)
-        return SheetError{printingFailed(), lastReason()};
+        return SheetError{printingFailed(), missingQueueReason(http.get(), name)};
     const char* accepting =
         cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && qstrcmp(accepting, "false") == 0)

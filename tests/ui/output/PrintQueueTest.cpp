@@ -172,7 +172,7 @@ private slots:
         // The print system says in its own words that the queue is not there.
         QTest::newRow("queue removed after the dialog opened")
             << std::function([](PrivateCups& cups) { QVERIFY(cups.removeQueue("refusing")); })
-            << QString();
+            << QStringLiteral("The printer or class does not exist.");
     }
 
     void aRefusedJobIsToldAndNothingPrinted()
@@ -189,10 +189,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), std::size_t(1));
         QCOMPARE(boxes.shown.front().icon, QMessageBox::Critical);
         QCOMPARE(boxes.shown.front().text, printingFailed());
-        if (reason.isEmpty())
-            QVERIFY(!boxes.shown.front().reason.isEmpty());
-        else
-            QCOMPARE(boxes.shown.front().reason, reason);
+        QCOMPARE(boxes.shown.front().reason, reason);
         QCOMPARE(cups_->jobs("refusing", true), 0);
         cups_->removeQueue("refusing");
     }
