@@ -16,6 +16,10 @@
         <translation>Der Druck auf dem gewählten Drucker kann nicht gestartet werden</translation>
     </message>
     <message>
+        <source>The print was stopped, but its job could not be withdrawn</source>
+        <translation>Der Druck wurde abgebrochen, aber sein Auftrag ließ sich nicht zurücknehmen</translation>
+    </message>
+    <message>
         <source>Printing failed</source>
         <translation>Der Druck ist fehlgeschlagen</translation>
     </message>

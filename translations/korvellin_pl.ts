@@ -16,6 +16,10 @@
         <translation>Nie można rozpocząć drukowania na wybranej drukarce</translation>
     </message>
     <message>
+        <source>The print was stopped, but its job could not be withdrawn</source>
+        <translation>Drukowanie przerwano, ale nie udało się wycofać zadania</translation>
+    </message>
+    <message>
         <source>Printing failed</source>
         <translation>Drukowanie nie powiodło się</translation>
     </message>

@@ -36,8 +36,10 @@ using PrintProgress = std::function<bool(int printed, int total)>;
 // pages.
 //
 // A print that progress stops leaves nothing half made: a PDF file is not
-// written (one that was there stays as it was) and a printer's job is aborted.
-// That is no error, as the caller asked for it: nothing is returned.
+// written (one that was there stays as it was) and the printer is told to abort
+// its job. Qt's engine for a print queue cannot abort, and hands the pages drawn
+// over to the print system; the caller takes that job back. A stopped print is
+// no error, as the caller asked for it: nothing is returned.
 //
 // Printing to a PDF file is saved as a file is (see saveFileAtomically): a PDF
 // that was there stays as it was unless the new one is whole on the disk. A target

@@ -71,19 +71,30 @@ template <class Output> bool runBusyAndReportError(const Output& output)
 
 // Prints on the printer the dialog chose. Qt's print engine hands a job for a
 // queue to the print system and drops its answer, so the queue is asked first
-// whether it takes jobs, and the answer to the job is asked after.
+// whether it takes jobs, and the answer to the job is asked after. A job of a
+// print stopped part way, which the engine hands over all the same, is taken
+// back.
 std::optional<SheetError> printOnChosenPrinter(const QTextDocument& sheet, QPrinter& printer,
                                                const PrintProgress& progress)
 {
     const bool toQueue =
         printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+    int newestJob = 0;
     if (toQueue) {
         if (auto refusal = queueRefusal(printer.printerName()))
             return refusal;
+        newestJob = newestOwnJob(printer.printerName());
     }
-    if (auto error = printSheet(sheet, printer, progress))
+    bool stopped = false;
+    const PrintProgress watched = [&](int printed, int total) {
+        stopped = !progress(printed, total);
+        return !stopped;
+    };
+    if (auto error = printSheet(sheet, printer, watched))
         return error;
-    return toQueue ? jobRefusal() : std::nullopt;
+    if (!toQueue)
+        return std::nullopt;
+    return stopped ? withdrawOwnJobsAfter(printer.printerName(), newestJob) : jobRefusal();
 }
 
 // Our catalog's words for a text of Qt's own, or none where the catalog has no

@@ -17,9 +17,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <chrono>
 #include <condition_variable>
@@ -192,6 +195,42 @@ private slots:
         QCOMPARE(boxes.shown.front().reason, reason);
         QCOMPARE(cups_->jobs("refusing", true), 0);
         cups_->removeQueue("refusing");
+    }
+
+    // Qt's print engine hands over what was drawn even of a stopped print: the
+    // job is taken back, on a queue that keeps it pending so that none prints
+    // before. A job of the user's own from before is left alone.
+    void cancelInTheProgressWithdrawsTheJob()
+    {
+        QVERIFY(cups_->addQueue("stopped"));
+        QVERIFY(cups_->stopPrinting("stopped"));
+        WindowDriver driver;
+        driver.click("SpeedButton1");
+        {
+            ModalAnswer answer(printOn("stopped"));
+            driver.click("SpeedButton4");
+        }
+        QCOMPARE(cups_->jobs("stopped", false), 1);
+
+        QStringList lines;
+        for (int i = 0; i < 20'000; ++i)
+            lines << QStringLiteral("Line %1 of a long sheet").arg(i);
+        driver.sheet().clear();
+        QTextCursor(driver.sheet().document()).insertText(lines.join('\n'));
+        MessageBoxes boxes;
+        bool cancelled = false;
+        {
+            ModalAnswer answers(
+                {printOn("stopped"), answerTo<QProgressDialog>([&](QProgressDialog& progress) {
+                     QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+                     cancelled = true;
+                 })});
+            driver.click("SpeedButton4");
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(boxes.shown.size(), std::size_t(0));
+        QCOMPARE(cups_->jobs("stopped", false), 1);
+        QCOMPARE(cups_->jobs("stopped", true), 2);
     }
 
     // The print data is written in the temporary folder before the job is
