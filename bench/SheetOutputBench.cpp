@@ -68,7 +68,8 @@ int pagesOf(const QString& pdf)
 }
 
 // The time a page takes, which must not grow with the sheet: sizes that print
-// about 10, 100, 1000 and 10 000 pages.
+// about 10, 100, 1000 and 10 000 pages (and, of mixed sizes, 4 500 and 20 000
+// lines, past the height that Qt cannot lay out in one piece).
 void printPages(benchmark::State& state, const QTextDocument& document)
 {
     const QTemporaryDir folder;
@@ -113,6 +114,8 @@ BENCHMARK(PrintPagesOfMixedSizes)
     ->Arg(1'340)
     ->Arg(13'400)
     ->Arg(134'000)
+    ->Arg(4'500)
+    ->Arg(20'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
