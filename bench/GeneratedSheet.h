@@ -9,4 +9,9 @@ namespace korvellin {
 // and kept for the process.
 QTextDocument& sheetOfLines(int lines);
 
+// A sheet of the given number of lines in sizes from 6 to 60 points and two faces,
+// every seventh line long enough to wrap, as pasted text can be. Made once per
+// size and kept for the process.
+QTextDocument& sheetOfMixedSizes(int lines);
+
 } // namespace korvellin

@@ -16,6 +16,10 @@
         <translation>Der Druck auf dem gewählten Drucker kann nicht gestartet werden</translation>
     </message>
     <message>
+        <source>The print was stopped, but its job could not be withdrawn</source>
+        <translation>Der Druck wurde abgebrochen, aber sein Auftrag ließ sich nicht zurücknehmen</translation>
+    </message>
+    <message>
         <source>Printing failed</source>
         <translation>Der Druck ist fehlgeschlagen</translation>
     </message>
@@ -49,6 +53,13 @@
     <message>
         <source>The command failed for an unknown reason.</source>
         <translation>Der Befehl ist aus unbekanntem Grund fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::PrintProgressDialog</name>
+    <message>
+        <source>Printing the names...</source>
+        <translation>Die Namen werden gedruckt&#xa0;…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,10 @@
         <translation>No se puede iniciar la impresión en la impresora elegida</translation>
     </message>
     <message>
+        <source>The print was stopped, but its job could not be withdrawn</source>
+        <translation>Se detuvo la impresión, pero no se pudo retirar su trabajo</translation>
+    </message>
+    <message>
         <source>Printing failed</source>
         <translation>No se ha podido imprimir</translation>
     </message>
@@ -49,6 +53,13 @@
     <message>
         <source>The command failed for an unknown reason.</source>
         <translation>La orden ha fallado por un motivo desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::PrintProgressDialog</name>
+    <message>
+        <source>Printing the names...</source>
+        <translation>Imprimiendo los nombres…</translation>
     </message>
 </context>
 <context>

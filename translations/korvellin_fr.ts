@@ -16,6 +16,10 @@
         <translation>Impossible de lancer l’impression sur l’imprimante choisie</translation>
     </message>
     <message>
+        <source>The print was stopped, but its job could not be withdrawn</source>
+        <translation>L’impression a été arrêtée, mais sa tâche n’a pas pu être retirée</translation>
+    </message>
+    <message>
         <source>Printing failed</source>
         <translation>L’impression a échoué</translation>
     </message>
@@ -49,6 +53,13 @@
     <message>
         <source>The command failed for an unknown reason.</source>
         <translation>La commande a échoué pour une raison inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::PrintProgressDialog</name>
+    <message>
+        <source>Printing the names...</source>
+        <translation>Impression des noms…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,10 @@
         <translation>Nie można rozpocząć drukowania na wybranej drukarce</translation>
     </message>
     <message>
+        <source>The print was stopped, but its job could not be withdrawn</source>
+        <translation>Drukowanie przerwano, ale nie udało się wycofać zadania</translation>
+    </message>
+    <message>
         <source>Printing failed</source>
         <translation>Drukowanie nie powiodło się</translation>
     </message>
@@ -49,6 +53,13 @@
     <message>
         <source>The command failed for an unknown reason.</source>
         <translation>Polecenie nie powiodło się z nieznanej przyczyny.</translation>
+    </message>
+</context>
+<context>
+    <name>korvellin::ui::PrintProgressDialog</name>
+    <message>
+        <source>Printing the names...</source>
+        <translation>Drukowanie imion…</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ class PrivateCups {
 public:
     PrivateCups()
     {
-        for (const char* tool : {"cupsd", "lpadmin", "lpstat", "cupsreject"}) {
+        for (const char* tool : {"cupsd", "lpadmin", "lpstat", "cupsreject", "cupsdisable"}) {
             if (runCommand(std::string("command -v ") + tool + " >/dev/null").status != 0) {
                 unavailable_ = std::string(tool) + " is not installed";
                 return;
@@ -63,6 +63,8 @@ public:
     }
     bool removeQueue(const std::string& name) const { return admin("lpadmin", "-x " + name); }
     bool rejectJobs(const std::string& name) const { return admin("cupsreject", name); }
+    // A queue that takes jobs and keeps them pending, printing none.
+    bool stopPrinting(const std::string& name) const { return admin("cupsdisable", name); }
 
     // How many jobs the queue holds: all it was ever given, or only those not
     // yet done with (pending, held or printing).

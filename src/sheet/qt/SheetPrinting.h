@@ -8,6 +8,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -16,9 +17,14 @@ class QTextDocument;
 namespace korvellin {
 
 // The tallest part of the sheet, in device pixels, that is laid out for the
-// printer at once: a long sheet (past Qt's layout limit at about 140,000 lines at
-// 1200 dpi) is laid out in parts of whole paragraphs, each well below the limit.
-inline constexpr qreal safePrintChunkHeight = textLayoutLimit / 2;
+// printer at once: a sheet is laid out in parts of whole paragraphs, each well
+// below the height past which Qt lays a document out wrong or for ever.
+inline constexpr qreal safePrintChunkHeight = documentLayoutLimit / 2;
+
+// Told after each page is drawn (and after each piece of a page where two
+// parts of the sheet meet) how much of the sheet is printed, in characters of
+// its document out of all of them; false stops the print.
+using PrintProgress = std::function<bool(int printed, int total)>;
 
 // Prints the whole document on the printer as one job with an empty title. The
 // text keeps its own faces and sizes and fills each page's whole paint rect (the
@@ -29,12 +35,19 @@ inline constexpr qreal safePrintChunkHeight = textLayoutLimit / 2;
 // than safePrintChunkHeight, unless one paragraph is taller) does not change the
 // pages.
 //
+// A print that progress stops leaves nothing half made: a PDF file is not
+// written (one that was there stays as it was) and the printer is told to abort
+// its job. Qt's engine for a print queue cannot abort, and hands the pages drawn
+// over to the print system; the caller takes that job back. A stopped print is
+// no error, as the caller asked for it: nothing is returned.
+//
 // Printing to a PDF file is saved as a file is (see saveFileAtomically): a PDF
 // that was there stays as it was unless the new one is whole on the disk. A target
 // that is neither a file nor a new name (a pipe, a device) is refused unopened.
 // Errors: "Cannot start printing on the chosen printer" and "Printing failed",
 // with the system's reason where it gave one.
 [[nodiscard]] std::optional<SheetError> printSheet(const QTextDocument& document, QPrinter& printer,
+                                                   const PrintProgress& progress = {},
                                                    qreal chunkHeight = safePrintChunkHeight);
 
 } // namespace korvellin

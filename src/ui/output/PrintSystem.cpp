@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cups/cups.h>
 #include <memory>
 #include <sys/socket.h>
+#include <vector>
 
 namespace korvellin::ui {
 
@@ -49,6 +51,41 @@ QString lastReason()
     return QString::fromUtf8(cupsLastErrorString());
 }
 
+// The print system's own words for a queue it does not have. Looking a queue up
+// by name leaves no answer of the scheduler's when the queue is gone (only the
+// reason a file it read on the way was missing), so the scheduler is asked.
+QString missingQueueReason(http_t* http, const QByteArray& name)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", name.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const Answer answer(cupsDoRequest(http, request, "/"));
+    return lastReason();
+}
+
+// This user's jobs on the queue that are of the given kind, by id.
+std::vector<int> ownJobs(http_t* http, const QByteArray& name, int which)
+{
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, name.constData(), 1, which);
+    std::vector<int> ids;
+    ids.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        ids.push_back(jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return ids;
+}
+
+// The queue's name without its instance: jobs belong to the queue itself.
+QByteArray queueName(const QString& queue)
+{
+    return queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+}
+
 } // namespace
 
 std::optional<SheetError> printSystemSilence(std::chrono::milliseconds bound)
@@ -70,12 +107,12 @@ std::optional<SheetError> queueRefusal(const QString& queue, std::chrono::millis
     const Connection http = connectWithin(bound);
     if (!http)
         return SheetError{printingFailed(), QString::fromLocal8Bit(std::strerror(errno))};
-    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray name = queueName(queue);
     const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
     const std::unique_ptr<cups_dest_t, DestinationFree> dest(cupsGetNamedDest(
         http.get(), name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
     if (!dest)
-        return SheetError{printingFailed(), lastReason()};
+        return SheetError{printingFailed(), missingQueueReason(http.get(), name)};
     const char* accepting =
         cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && qstrcmp(accepting, "false") == 0)
@@ -90,6 +127,31 @@ std::optional<SheetError> jobRefusal()
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return std::nullopt;
     return SheetError{printingFailed(), lastReason()};
+}
+
+int newestOwnJob(const QString& queue, std::chrono::milliseconds bound)
+{
+    const Connection http = connectWithin(bound);
+    if (!http)
+        return 0;
+    const std::vector<int> ids = ownJobs(http.get(), queueName(queue), CUPS_WHICHJOBS_ALL);
+    return ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
+}
+
+std::optional<SheetError> withdrawOwnJobsAfter(const QString& queue, int newest,
+                                               std::chrono::milliseconds bound)
+{
+    const Connection http = connectWithin(bound);
+    const QString notWithdrawn = QCoreApplication::translate(
+        "korvellin::SheetError", "The print was stopped, but its job could not be withdrawn");
+    if (!http)
+        return SheetError{notWithdrawn, QString::fromLocal8Bit(std::strerror(errno))};
+    const QByteArray name = queueName(queue);
+    for (const int id : ownJobs(http.get(), name, CUPS_WHICHJOBS_ACTIVE)) {
+        if (id > newest && cupsCancelJob2(http.get(), name.constData(), id, 0) != IPP_STATUS_OK)
+            return SheetError{notWithdrawn, lastReason()};
+    }
+    return std::nullopt;
 }
 
 } // namespace korvellin::ui

@@ -33,4 +33,14 @@ queueRefusal(const QString& queue, std::chrono::milliseconds bound = printSystem
 // job to the print system: the print system's refusal of it, with its reason.
 [[nodiscard]] std::optional<SheetError> jobRefusal();
 
+// Qt's print engine cannot abort a job for a queue: when its painting ends, it
+// hands over what was drawn, even of a print stopped part way. So the newest job
+// of this user's on the queue is asked before printing (0 when there is none),
+// and the jobs after it are cancelled once a stopped print has ended.
+[[nodiscard]] int newestOwnJob(const QString& queue,
+                               std::chrono::milliseconds bound = printSystemAnswerBound);
+[[nodiscard]] std::optional<SheetError>
+withdrawOwnJobsAfter(const QString& queue, int newest,
+                     std::chrono::milliseconds bound = printSystemAnswerBound);
+
 } // namespace korvellin::ui

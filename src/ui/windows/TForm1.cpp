@@ -11,6 +11,7 @@
 #include "ui/look/Pictures.h"
 #include "ui/look/ScreenPlacement.h"
 #include "ui/look/ToolBarRow.h"
+#include "ui/output/PrintProgressDialog.h"
 #include "ui/output/PrintSystem.h"
 #include "ui/output/PrintToFileCheck.h"
 #include "ui/output/RtfFileName.h"
@@ -50,33 +51,50 @@ constexpr int ToolButtonTop = 2;
 constexpr int ExitGapWidth = 12;
 constexpr QSize DesignSheetArea{663, 565};
 
-// Runs a save or a print under the wait cursor, and shows its error, if any,
-// once the cursor is back. True when it failed.
-template <class Output> bool runBusyAndReportError(const Output& output)
+// Shows the error, if any. True when there was one.
+bool reportError(const std::optional<SheetError>& error)
 {
-    const std::optional<SheetError> error = [&] {
-        const BusyCursor busy;
-        return output();
-    }();
     if (error)
         showErrorMessageBox(error->message, error->reason);
     return error.has_value();
 }
 
+// Runs a save or a print under the wait cursor, and shows its error, if any,
+// once the cursor is back. True when it failed.
+template <class Output> bool runBusyAndReportError(const Output& output)
+{
+    return reportError([&] {
+        const BusyCursor busy;
+        return output();
+    }());
+}
+
 // Prints on the printer the dialog chose. Qt's print engine hands a job for a
 // queue to the print system and drops its answer, so the queue is asked first
-// whether it takes jobs, and the answer to the job is asked after.
-std::optional<SheetError> printOnChosenPrinter(const QTextDocument& sheet, QPrinter& printer)
+// whether it takes jobs, and the answer to the job is asked after. A job of a
+// print stopped part way, which the engine hands over all the same, is taken
+// back.
+std::optional<SheetError> printOnChosenPrinter(const QTextDocument& sheet, QPrinter& printer,
+                                               const PrintProgress& progress)
 {
     const bool toQueue =
         printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
+    int newestJob = 0;
     if (toQueue) {
         if (auto refusal = queueRefusal(printer.printerName()))
             return refusal;
+        newestJob = newestOwnJob(printer.printerName());
     }
-    if (auto error = printSheet(sheet, printer))
+    bool stopped = false;
+    const PrintProgress watched = [&](int printed, int total) {
+        stopped = !progress(printed, total);
+        return !stopped;
+    };
+    if (auto error = printSheet(sheet, printer, watched))
         return error;
-    return toQueue ? jobRefusal() : std::nullopt;
+    if (!toQueue)
+        return std::nullopt;
+    return stopped ? withdrawOwnJobsAfter(printer.printerName(), newestJob) : jobRefusal();
 }
 
 // Our catalog's words for a text of Qt's own, or none where the catalog has no
@@ -353,7 +371,9 @@ void TForm1::SpeedButton4Click()
         return;
     if (printerSetupDialog().exec() != QDialog::Accepted)
         return;
-    runBusyAndReportError([&] { return printOnChosenPrinter(*RichEdit1->document(), *printer_); });
+    // The progress dialog, with its Cancel, shows that the print is under way.
+    PrintProgressDialog progress(this);
+    reportError(printOnChosenPrinter(*RichEdit1->document(), *printer_, progress.progress()));
 }
 
 QFileDialog& TForm1::saveDialog()

@@ -121,6 +121,36 @@ protected:
         return pages;
     }
 
+    // Every word of the PDF's text, in the order pdftotext reads them.
+    std::vector<std::string> textWords() const
+    {
+        std::vector<std::string> all;
+        for (const auto& page : pageLines()) {
+            for (const std::string& line : page) {
+                std::istringstream words(line);
+                all.insert(all.end(), std::istream_iterator<std::string>(words), {});
+            }
+        }
+        return all;
+    }
+
+    // Lines of sizes from 6 to 60 points in two faces, every seventh long enough
+    // to wrap; their words, in order.
+    std::vector<std::string> appendMixedSizes(int count)
+    {
+        static constexpr int sizes[] = {6, 60, 9, 36, 12, 48, 18, 24, 14};
+        std::vector<std::string> expected;
+        for (int i = 0; i < count; ++i) {
+            std::string text = "Line " + std::to_string(i);
+            for (int word = 0; word < (i % 7 == 3 ? 24 : 2); ++word)
+                text += " w" + std::to_string(i) + "x" + std::to_string(word);
+            std::istringstream words(text);
+            expected.insert(expected.end(), std::istream_iterator<std::string>(words), {});
+            appendLine(text, {i % 2 == 0 ? "Comic Sans MS" : "DejaVu Serif", sizes[i % 9]});
+        }
+        return expected;
+    }
+
     std::vector<Word> words() const
     {
         std::vector<Word> found;
@@ -249,10 +279,11 @@ TEST_F(SheetPrinting, PrintingInPartsGivesTheSamePagesAsAtOnce)
         all.insert(all.end(), page.begin(), page.end());
     EXPECT_EQ(all, lines);
 
-    // Device pixels at most in a part: a paragraph each, a line or two, a few dozen.
-    for (const qreal chunkHeight : {1.0, 300.0, 5000.0}) {
+    // Device pixels at most in a part (by the most its paragraphs can take): a
+    // paragraph each, a few, a few dozen.
+    for (const qreal chunkHeight : {1.0, 40'000.0, 400'000.0}) {
         SCOPED_TRACE(chunkHeight);
-        ASSERT_EQ(printSheet(document, printer, chunkHeight), std::nullopt);
+        ASSERT_EQ(printSheet(document, printer, {}, chunkHeight), std::nullopt);
         EXPECT_EQ(pages(), static_cast<int>(whole.size()));
         EXPECT_EQ(pageLines(), whole);
         EXPECT_EQ(faces(), wholeFaces);
@@ -317,7 +348,7 @@ TEST_F(SheetPrinting, NoPartIsLaidOutPastQtsLayoutLimit)
             Alarm() { ::alarm(90); }
             ~Alarm() { ::alarm(0); }
         } alarm;
-        ASSERT_EQ(printSheet(document, printer, 4 * textLayoutLimit), std::nullopt);
+        ASSERT_EQ(printSheet(document, printer, {}, 4 * textLayoutLimit), std::nullopt);
     }
 
     std::vector<std::string> all;
@@ -326,10 +357,74 @@ TEST_F(SheetPrinting, NoPartIsLaidOutPastQtsLayoutLimit)
     EXPECT_EQ(all, lines);
 }
 
+// Lines of mixed sizes, whose coming heights the lines before do not tell, past
+// the height at which Qt lays a whole document out for ever (2^23 pixels, about
+// 80 pages at 9600 dpi).
+TEST_F(SheetPrinting, MixedSizesPastTheDocumentBoundPrintEveryLineOnce)
+{
+    printer.setResolution(9600);
+    const std::vector<std::string> expected = appendMixedSizes(1500);
+    {
+        struct Alarm {
+            Alarm() { ::alarm(120); }
+            ~Alarm() { ::alarm(0); }
+        } alarm;
+        ASSERT_EQ(printSheet(document, printer), std::nullopt);
+    }
+    EXPECT_GT(pages(), 100);
+    EXPECT_EQ(textWords(), expected);
+}
+
+// The progress is told after every page, in order, up to the whole sheet; when
+// it says stop, the print ends there and leaves no file, nor any change to one
+// that was there.
+TEST_F(SheetPrinting, ProgressIsToldPageByPageAndCanStopThePrint)
+{
+    appendMixedSizes(300);
+    std::vector<int> told;
+    int total = 0;
+    const PrintProgress record = [&](int printed, int all) {
+        told.push_back(printed);
+        total = all;
+        return true;
+    };
+    ASSERT_EQ(printSheet(document, printer, record), std::nullopt);
+    // A page that two laid-out parts of the sheet fill is told of for each.
+    EXPECT_GE(static_cast<int>(told.size()), pages());
+    EXPECT_EQ(total, document.characterCount());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_GT(told.front(), 0);
+    EXPECT_EQ(told.back(), total);
+
+    // Stopped on the first page, in the middle, and at the last.
+    const std::string old = "%PDF-1.4 the sheet printed last time";
+    for (const bool existing : {false, true}) {
+        for (const std::size_t stopAt : {std::size_t(1), told.size() / 2, told.size()}) {
+            SCOPED_TRACE(testing::Message() << "existing " << existing << ", page " << stopAt);
+            std::filesystem::remove(pdf);
+            if (existing)
+                std::ofstream(pdf, std::ios::binary) << old;
+            std::size_t pagesTold = 0;
+            const PrintProgress stop = [&](int, int) {
+                return ++pagesTold < stopAt;
+            };
+            EXPECT_EQ(printSheet(document, printer, stop), std::nullopt);
+            EXPECT_EQ(pagesTold, stopAt);
+            if (existing) {
+                std::ifstream in(pdf, std::ios::binary);
+                EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+            }
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                                    std::filesystem::directory_iterator()),
+                      existing ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(SheetPrinting, EmptySheetPrintsOneBlankPage)
 {
     for (const qreal chunkHeight : {safePrintChunkHeight, 1.0}) {
-        ASSERT_EQ(printSheet(document, printer, chunkHeight), std::nullopt);
+        ASSERT_EQ(printSheet(document, printer, {}, chunkHeight), std::nullopt);
         EXPECT_EQ(pages(), 1);
         EXPECT_TRUE(words().empty());
     }
@@ -439,29 +534,33 @@ TEST_F(SheetPrinting, TargetThatIsNotAFileIsRefusedUntouched)
 }
 
 // Printing to a PDF file is saving a file: a full disk leaves the PDF that was
-// there as it was, and no other file beside it.
+// there as it was, and no other file beside it, and says why, however much room
+// was left: none, or some of what the PDF needs.
 TEST_F(SheetPrinting, PdfOnAFullDiskKeepsTheOldFileAndSaysWhy)
 {
-    const FullFileSystem disk;
-    if (!disk.unavailable().empty())
-        GTEST_SKIP() << "no full file system to print on: " << disk.unavailable();
-    const std::string target = (disk / "sheet.pdf").string();
-    const std::string old = "%PDF-1.4 the sheet printed last time";
-    std::ofstream(target, std::ios::binary) << old;
-    disk.fillLeaving(8192);
-    for (int i = 0; i < 200; ++i)
-        sheet.appendLine("Line " + std::to_string(i) + " of the sheet");
-    printer.setOutputFileName(QString::fromStdString(target));
+    for (const std::size_t room : {std::size_t(0), std::size_t(8192), std::size_t(40960)}) {
+        SCOPED_TRACE(room);
+        const FullFileSystem disk;
+        if (!disk.unavailable().empty())
+            GTEST_SKIP() << "no full file system to print on: " << disk.unavailable();
+        const std::string target = (disk / "sheet.pdf").string();
+        const std::string old = "%PDF-1.4 the sheet printed last time";
+        std::ofstream(target, std::ios::binary) << old;
+        disk.fillLeaving(room);
+        if (document.isEmpty())
+            appendMixedSizes(2000);
+        printer.setOutputFileName(QString::fromStdString(target));
 
-    EXPECT_EQ(printSheet(document, printer),
-              (SheetError{"Printing failed", "No space left on device"}));
-    std::ifstream in(target, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"filler", "sheet.pdf"}));
+        EXPECT_EQ(printSheet(document, printer),
+                  (SheetError{"Printing failed", "No space left on device"}));
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"filler", "sheet.pdf"}));
+    }
 }
 
 } // namespace

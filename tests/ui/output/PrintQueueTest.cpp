@@ -17,9 +17,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <chrono>
 #include <condition_variable>
@@ -172,7 +175,7 @@ private slots:
         // The print system says in its own words that the queue is not there.
         QTest::newRow("queue removed after the dialog opened")
             << std::function([](PrivateCups& cups) { QVERIFY(cups.removeQueue("refusing")); })
-            << QString();
+            << QStringLiteral("The printer or class does not exist.");
     }
 
     void aRefusedJobIsToldAndNothingPrinted()
@@ -189,12 +192,45 @@ private slots:
         QCOMPARE(boxes.shown.size(), std::size_t(1));
         QCOMPARE(boxes.shown.front().icon, QMessageBox::Critical);
         QCOMPARE(boxes.shown.front().text, printingFailed());
-        if (reason.isEmpty())
-            QVERIFY(!boxes.shown.front().reason.isEmpty());
-        else
-            QCOMPARE(boxes.shown.front().reason, reason);
+        QCOMPARE(boxes.shown.front().reason, reason);
         QCOMPARE(cups_->jobs("refusing", true), 0);
         cups_->removeQueue("refusing");
+    }
+
+    // Qt's print engine hands over what was drawn even of a stopped print: the
+    // job is taken back, on a queue that keeps it pending so that none prints
+    // before. A job of the user's own from before is left alone.
+    void cancelInTheProgressWithdrawsTheJob()
+    {
+        QVERIFY(cups_->addQueue("stopped"));
+        QVERIFY(cups_->stopPrinting("stopped"));
+        WindowDriver driver;
+        driver.click("SpeedButton1");
+        {
+            ModalAnswer answer(printOn("stopped"));
+            driver.click("SpeedButton4");
+        }
+        QCOMPARE(cups_->jobs("stopped", false), 1);
+
+        QStringList lines;
+        for (int i = 0; i < 20'000; ++i)
+            lines << QStringLiteral("Line %1 of a long sheet").arg(i);
+        driver.sheet().clear();
+        QTextCursor(driver.sheet().document()).insertText(lines.join('\n'));
+        MessageBoxes boxes;
+        bool cancelled = false;
+        {
+            ModalAnswer answers(
+                {printOn("stopped"), answerTo<QProgressDialog>([&](QProgressDialog& progress) {
+                     QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
+                     cancelled = true;
+                 })});
+            driver.click("SpeedButton4");
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(boxes.shown.size(), std::size_t(0));
+        QCOMPARE(cups_->jobs("stopped", false), 1);
+        QCOMPARE(cups_->jobs("stopped", true), 2);
     }
 
     // The print data is written in the temporary folder before the job is

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -450,6 +451,65 @@ private slots:
         driver.click("SpeedButton4");
         QVERIFY(answer.dialogWasShown());
         QVERIFY(QDir(folder_->path()).isEmpty());
+    }
+
+    void cancelInTheProgressStopsALongPrintAndWritesNothing_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file printed before") << true;
+    }
+
+    // A long print shows its progress over the window; its Cancel ends the print
+    // at once, with no message, and leaves the file as it was, or not there.
+    void cancelInTheProgressStopsALongPrintAndWritesNothing()
+    {
+        QFETCH(bool, existing);
+        WindowDriver driver;
+        QStringList lines;
+        for (int i = 0; i < 20'000; ++i)
+            lines << QStringLiteral("Line %1 of a long sheet").arg(i);
+        QTextCursor(driver.sheet().document()).insertText(lines.join('\n'));
+        const QString pdf = folder_->filePath("sheet.pdf");
+        const QByteArray old = "%PDF-1.4 the sheet printed last time";
+        if (existing)
+            writeFile(pdf, old);
+
+        int printedAtCancel = -1;
+        int total = 0;
+        QString unexpected;
+        {
+            ModalAnswer answers({printToPdf(pdf, QDialog::Accepted),
+                                 answerTo<QProgressDialog>([&](QProgressDialog& progress) {
+                                     QCOMPARE(progress.objectName(), "PrintProgressDialog");
+                                     QCOMPARE(progress.windowModality(), Qt::WindowModal);
+                                     printedAtCancel = progress.value();
+                                     total = progress.maximum();
+                                     auto* cancel = progress.findChild<QPushButton*>();
+                                     QVERIFY(cancel);
+                                     QTest::mouseClick(cancel, Qt::LeftButton);
+                                 }),
+                                 [&](QDialog& dialog) {
+                                     unexpected = dialog.metaObject()->className();
+                                 }});
+            driver.click("SpeedButton4");
+
+            QCOMPARE(answers.dialogsAnswered(), 2u);
+            QCOMPARE(unexpected, QString());
+            QVERIFY(printedAtCancel > 0);
+            QCOMPARE(total, driver.sheet().document()->characterCount());
+            QVERIFY(printedAtCancel < total / 2);
+        }
+        QCOMPARE(entriesOfFolder(), existing ? QStringList{"sheet.pdf"} : QStringList{});
+        if (existing)
+            QCOMPARE(contentsOf(pdf), old);
+        // The window carries on: the next print prints.
+        driver.sheet().clear();
+        driver.click("SpeedButton1");
+        ModalAnswer again(printToPdf(pdf, QDialog::Accepted));
+        driver.click("SpeedButton4");
+        QVERIFY(contentsOf(pdf).startsWith("%PDF"));
+        QVERIFY(contentsOf(pdf) != old);
     }
 
     // Neither is an edit: one Undo afterwards still takes back the run.
