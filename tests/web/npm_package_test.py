@@ -11,14 +11,14 @@ import glob
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import unittest
 
+import web_test_support as support
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-TIMEOUT = 120
 WEB = NAMES = None
 # Debian's node where there is one; another may come first on PATH.
 NODE = "/usr/bin/node" if os.access("/usr/bin/node", os.X_OK) else shutil.which("node")
@@ -40,17 +40,10 @@ SPANS = [(7, 0, 40), (7, 360, 20), (0, 1_000_000, 25), (LARGEST, LARGEST - 4, 10
 
 
 def limited(command, cwd=None, env=None):
-    """subprocess.run with a time limit on the whole process group."""
-    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=cwd,
-                          env=env, start_new_session=True) as process:
-        try:
-            stdout, stderr = process.communicate(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.communicate()
-            raise AssertionError(f"{command}: still running after {TIMEOUT} s") from None
-    return subprocess.CompletedProcess(command, process.returncode, stdout.decode(),
-                                       stderr.decode())
+    """The run, its output as text."""
+    result = support.limited(command, cwd=cwd, env=env)
+    return subprocess.CompletedProcess(command, result.returncode, result.stdout.decode(),
+                                       result.stderr.decode())
 
 
 class Package(unittest.TestCase):
@@ -142,15 +135,12 @@ class Package(unittest.TestCase):
 def main():
     global WEB, NAMES
     WEB, NAMES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    missing = None
     if not glob.glob(os.path.join(WEB, "korvellin-*.tgz")):
-        print(f"skipped: no web build in {WEB} (make web builds it)")
-        return 77
-    if not NODE or not NPM:
-        print("skipped: no node and npm (scripts/install-deps.sh test installs them)")
-        return 77
-    program = unittest.main(argv=[sys.argv[0], *sys.argv[3:]], exit=False)
-    return 0 if program.result.wasSuccessful() else 1
-
+        missing = f"no web build in {WEB} (make web builds it)"
+    elif not NODE or not NPM:
+        missing = "no node and npm (scripts/install-deps.sh test installs them)"
+    return support.run_tests(2, missing)
 
 if __name__ == "__main__":
     sys.exit(main())

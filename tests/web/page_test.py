@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""The page korvellin.html in a real browser: Debian's chromium, headless,
+driven through Debian's chromedriver, opening the single file from disk. Its
+sheet is the companion's sheet for the same seed and options, Save names
+downloads what the program's RTF writer makes of it, and a bad seed is told and
+changes nothing.
+
+Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
+           [TestCase ...]
+Exits 77 (skipped) when there is no web build (make web makes it) or no
+chromium and chromedriver (scripts/install-deps.sh test installs them).
+"""
+
+import json
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+
+from web_test_support import TIMEOUT, limited, run_tests
+
+PAGE = NAMES = WRITER = None
+CHROMIUM = shutil.which("chromium")
+CHROMEDRIVER = shutil.which("chromedriver")
+
+# name, the address's options, the companion's options.
+CASES = [
+    ("male", "", []),
+    ("female", "&gender=female", ["--gender", "female"]),
+    ("secret", "&secret=1", ["--secret"]),
+    ("dethek", "&gender=female&secret=1&dethek=1", ["--gender", "female", "--secret", "--dethek"]),
+]
+SEEDS = [0, 7, 2**64 - 1]
+
+
+def output(command, input=None):
+    result = limited(command, input)
+    if result.returncode != 0:
+        raise AssertionError(f"{command}: exit {result.returncode}: {result.stderr!r}")
+    return result.stdout
+
+
+def free_port():
+    with socket.socket() as listener:
+        listener.bind(("127.0.0.1", 0))
+        return listener.getsockname()[1]
+
+
+class Browser:
+    """A WebDriver session of headless chromium, over chromedriver's HTTP."""
+
+    def __init__(self, downloads):
+        port = free_port()
+        self.driver = subprocess.Popen([CHROMEDRIVER, f"--port={port}"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL, start_new_session=True)
+        self.base = f"http://127.0.0.1:{port}"
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            try:
+                self.request("GET", "/status")
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
+        options = {"binary": CHROMIUM,
+                   "args": ["--headless=new", "--no-sandbox", "--disable-gpu", "--lang=en-US",
+                            "--no-first-run", f"--user-data-dir={downloads}/profile"]}
+        session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "browserName": "chrome", "goog:chromeOptions": options,
+            "timeouts": {"script": TIMEOUT * 1000, "pageLoad": TIMEOUT * 1000}}}})
+        self.session = f"/session/{session['sessionId']}"
+        self.request("POST", f"{self.session}/goog/cdp/execute", {
+            "cmd": "Browser.setDownloadBehavior",
+            "params": {"behavior": "allow", "downloadPath": downloads}})
+
+    def request(self, method, path, body=None):
+        data = json.dumps(body).encode() if body is not None else None
+        request = urllib.request.Request(self.base + path, data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as response:
+            return json.loads(response.read())["value"]
+
+    def open(self, address):
+        # A page of its own each time, not a new address of the same one: a page
+        # may download only a few files unasked.
+        self.request("POST", f"{self.session}/url", {"url": "about:blank"})
+        self.request("POST", f"{self.session}/url", {"url": address})
+        self.wait("return document.body.dataset.ready === 'true'")
+
+    def run(self, script, *arguments):
+        return self.request("POST", f"{self.session}/execute/sync",
+                            {"script": script, "args": list(arguments)})
+
+    def type(self, keys):
+        """Keys pressed one after another, where the focus is."""
+        presses = [{"type": kind, "value": key} for key in keys for kind in ("keyDown", "keyUp")]
+        self.request("POST", f"{self.session}/actions", {"actions": [
+            {"type": "key", "id": "keyboard", "actions": presses}]})
+
+    def wait(self, condition):
+        deadline = time.monotonic() + TIMEOUT
+        while not self.run(condition):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"still not so after {TIMEOUT} s: {condition}")
+            time.sleep(0.05)
+
+    def close(self):
+        try:
+            self.request("DELETE", self.session)
+        finally:
+            self.driver.terminate()
+            try:
+                self.driver.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.driver.pid, signal.SIGKILL)
+                self.driver.wait()
+
+
+# Selects from the end of line arguments[0] to the end of line arguments[1] of
+# the sheet, which has the focus then.
+SELECT = """
+const lines = document.getElementById('sheet').children;
+const end = (line) => [line, line.childNodes.length];
+const range = document.createRange();
+range.setStart(...end(lines[arguments[0]]));
+range.setEnd(...end(lines[arguments[1]]));
+document.getElementById('sheet').focus();
+getSelection().removeAllRanges();
+getSelection().addRange(range);
+"""
+BACKSPACE = "\ue003"
+
+
+def written(sheet):
+    """The program's RTF document of lines, each (text, (face, size)) in one run."""
+    hexed = lambda text: text.encode().hex() or "-"
+    pieces = [(f"R {hexed(face)} {size} {hexed(text)}\n" if text else "") +
+              f"P {hexed(face)} {size}\n" for text, (face, size) in sheet]
+    return output([WRITER], "".join(pieces).encode())
+
+
+# The sheet's lines as the window's document would hold them, one a paragraph.
+SHEET_LINES = "return [...document.getElementById('sheet').children].map((p) => p.textContent)"
+
+
+class Page(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="korvellin-page-")
+        cls.addClassCleanup(shutil.rmtree, cls.folder)
+        cls.downloads = os.path.join(cls.folder, "downloads")
+        os.mkdir(cls.downloads)
+        cls.browser = Browser(cls.downloads)
+        cls.addClassCleanup(cls.browser.close)
+
+    def address(self, fragment):
+        return "file://" + PAGE + "#" + fragment
+
+    def saved(self):
+        """What Save names downloads, as bytes."""
+        target = os.path.join(self.downloads, "names.rtf")
+        if os.path.exists(target):
+            os.remove(target)
+        self.browser.run("document.getElementById('save').click()")
+        self.browser.wait("return true")
+        deadline = time.monotonic() + TIMEOUT
+        while not os.path.exists(target):
+            self.assertLess(time.monotonic(), deadline, "no download")
+            time.sleep(0.05)
+        with open(target, "rb") as file:
+            return file.read()
+
+    def test_the_sheet_and_its_save_are_the_companions(self):
+        for name, fragment, options in CASES:
+            for seed in SEEDS:
+                with self.subTest(name, seed=seed):
+                    self.browser.open(self.address(f"seed={seed}{fragment}"))
+                    arguments = ["--seed", str(seed), "-n", "5", *options]
+                    text = output([NAMES, *arguments]).decode()
+                    # The insertion point's empty line follows the sheet's own.
+                    self.assertEqual(self.browser.run(SHEET_LINES), text.split("\n"))
+                    self.assertEqual(self.saved(), output([NAMES, "--format", "rtf", *arguments]))
+
+    def test_a_save_keeps_the_edits_made_by_hand(self):
+        self.browser.open(self.address("seed=7&secret=1&dethek=1"))
+        # A word typed at the end of the first line; then the second line deleted
+        # with Backspace, from its end back to the end of the first.
+        self.browser.run(SELECT, 0, 0)
+        self.browser.type(" Stonebeard")
+        self.browser.run(SELECT, 0, 1)
+        self.browser.type(BACKSPACE)
+        lines = output([NAMES, "--seed", "7", "-n", "5", "--secret", "--dethek"]).decode()
+        # Each entry: everyday name, secret name, the secret name in runes, a gap.
+        sheet = [(text, ("dethek", 16) if i % 4 == 2 else ("Comic Sans MS", 12))
+                 for i, text in enumerate(lines.split("\n")[:-1])]
+        sheet[0] = (sheet[0][0] + " Stonebeard", sheet[0][1])
+        del sheet[1]
+        self.assertEqual(self.browser.run(SHEET_LINES), [text for text, _ in sheet] + [""])
+        self.assertEqual(self.saved(), written(sheet))
+
+    def test_a_bad_seed_is_told_and_leaves_the_sheet_as_it_was(self):
+        self.browser.open(self.address("seed=7&secret=1"))
+        before = self.browser.run("return document.getElementById('sheet').innerHTML")
+        for bad in ["abc", "-1", "18446744073709551616", "1e3", ""]:
+            with self.subTest(bad):
+                self.browser.run("document.getElementById('message').textContent = ''")
+                self.browser.run("const field = document.getElementById('seed');"
+                                 "field.value = arguments[0];"
+                                 "document.getElementById('use-seed').click()", bad)
+                self.assertIn("is not a whole number from 0 to 18446744073709551615",
+                              self.browser.run("return document.getElementById('message').textContent"))
+                self.assertEqual(self.browser.run(
+                    "return document.getElementById('sheet').innerHTML"), before)
+        self.browser.run("location.hash = '#seed=x7'")
+        self.browser.wait("return document.getElementById('message').textContent.includes(\"'x7'\")")
+        self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
+
+
+def main():
+    global PAGE, NAMES, WRITER
+    PAGE = os.path.join(os.path.abspath(sys.argv[1]), "korvellin.html")
+    NAMES, WRITER = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    missing = None
+    if not os.path.exists(PAGE):
+        missing = f"no {PAGE} (make web builds it)"
+    elif not CHROMIUM or not CHROMEDRIVER:
+        missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
+    return run_tests(3, missing)
+
+if __name__ == "__main__":
+    sys.exit(main())
