@@ -22,6 +22,7 @@ import tempfile
 import time
 import unittest
 import urllib.request
+import xml.etree.ElementTree as ElementTree
 
 from web_test_support import TIMEOUT, limited, run_tests
 
@@ -55,7 +56,7 @@ def free_port():
 class Browser:
     """A WebDriver session of headless chromium, over chromedriver's HTTP."""
 
-    def __init__(self, downloads):
+    def __init__(self, downloads, language="en-US"):
         port = free_port()
         self.driver = subprocess.Popen([CHROMEDRIVER, f"--port={port}"], stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL, start_new_session=True)
@@ -70,8 +71,9 @@ class Browser:
                     raise
                 time.sleep(0.1)
         options = {"binary": CHROMIUM,
-                   "args": ["--headless=new", "--no-sandbox", "--disable-gpu", "--lang=en-US",
-                            "--no-first-run", f"--user-data-dir={downloads}/profile"]}
+                   "args": ["--headless=new", "--no-sandbox", "--disable-gpu", f"--lang={language}",
+                            "--no-first-run", f"--user-data-dir={downloads}/profile"],
+                   "prefs": {"intl.accept_languages": language}}
         session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
             "browserName": "chrome", "goog:chromeOptions": options,
             "timeouts": {"script": TIMEOUT * 1000, "pageLoad": TIMEOUT * 1000}}}})
@@ -221,6 +223,66 @@ class Page(unittest.TestCase):
         self.browser.run("location.hash = '#seed=x7'")
         self.browser.wait("return document.getElementById('message').textContent.includes(\"'x7'\")")
         self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
+
+    def test_runes_need_secret_names_and_clear_asks_first(self):
+        self.browser.open(self.address("seed=7"))
+        self.browser.run("document.getElementById('configure').click()")
+        dethek = "return document.querySelector('#configure-dialog [name=dethek]').disabled"
+        self.assertTrue(self.browser.run(dethek))
+        self.browser.run("document.querySelector('#configure-dialog [name=secret]').click()")
+        self.assertFalse(self.browser.run(dethek))
+        self.browser.run("document.querySelector('#configure-dialog [name=dethek]').click();"
+                         "document.querySelector('#configure-dialog [value=ok]').click();"
+                         "document.getElementById('use-seed').click()")
+        lines = output([NAMES, "--seed", "7", "-n", "5", "--secret", "--dethek"]).decode()
+        self.assertEqual(self.browser.run(SHEET_LINES), lines.split("\n"))
+        self.assertIn("secret=1&dethek=1", self.browser.run("return location.hash"))
+
+        before = self.browser.run(SHEET_LINES)
+        for answer, after in (("cancel", before), ("ok", [""])):
+            with self.subTest(answer):
+                self.browser.run("document.getElementById('clear').click()")
+                self.assertTrue(self.browser.run(
+                    "return document.getElementById('confirm-dialog').open"))
+                self.browser.run(f"document.querySelector('#confirm-dialog [value={answer}]').click()")
+                self.assertEqual(self.browser.run(SHEET_LINES), after)
+
+
+def catalog(path):
+    """The finished translations of a catalog, by context and source."""
+    texts = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name").rsplit("::", 1)[-1]
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") is None and translation.text:
+                texts[f"{name}|{message.findtext('source')}"] = translation.text.strip()
+    return texts
+
+
+class Languages(unittest.TestCase):
+    def test_each_catalogs_language_leaves_no_english_where_it_has_a_translation(self):
+        catalogs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "translations")
+        for name in sorted(os.listdir(catalogs)):
+            if not name.endswith(".ts"):
+                continue
+            language = name[:-3].rsplit("_", 1)[-1]
+            with self.subTest(language), tempfile.TemporaryDirectory() as folder:
+                texts = catalog(os.path.join(catalogs, name))
+                browser = Browser(folder, language)
+                try:
+                    browser.open("file://" + PAGE)
+                    shown = browser.run("return [document.documentElement.lang, "
+                                        "[...document.querySelectorAll('[data-text]')]"
+                                        ".map((e) => [e.dataset.text, e.textContent])]")
+                finally:
+                    browser.close()
+                self.assertEqual(shown[0], language)
+                translated = [(key, text) for key, text in shown[1] if key in texts]
+                self.assertGreater(len(translated), 10)
+                for key, text in translated:
+                    self.assertEqual(text, texts[key], key)
 
 
 def main():

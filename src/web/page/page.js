@@ -231,26 +231,25 @@ function showConfigure() {
   };
   form.elements.secret.onchange = follow;
   follow();
-  dialog.onclose = () => {
-    if (dialog.returnValue !== 'ok')
+  // Taken when the dialog is answered, before it closes; Escape keeps them.
+  form.onsubmit = (event) => {
+    if (event.submitter?.value !== 'ok')
       return;
     options.gender = form.elements.gender.value;
     options.secret = form.elements.secret.checked;
     options.dethek = options.secret && form.elements.dethek.checked;
   };
-  dialog.returnValue = '';
   dialog.showModal();
 }
 
 function confirmClear() {
   const dialog = document.getElementById('confirm-dialog');
-  dialog.onclose = () => {
-    if (dialog.returnValue === 'ok') {
-      showParagraphs([]);
-      history.replaceState(null, '', location.pathname + location.search);
-    }
+  dialog.querySelector('form').onsubmit = (event) => {
+    if (event.submitter?.value !== 'ok')
+      return;
+    showParagraphs([]);
+    history.replaceState(null, '', location.pathname + location.search);
   };
-  dialog.returnValue = '';
   dialog.showModal();
 }
 
