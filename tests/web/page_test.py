@@ -96,6 +96,10 @@ class Browser:
         self.request("POST", f"{self.session}/url", {"url": address})
         self.wait("return document.body.dataset.ready === 'true'")
 
+    def cdp(self, command, **parameters):
+        return self.request("POST", f"{self.session}/goog/cdp/execute",
+                            {"cmd": command, "params": parameters})
+
     def run(self, script, *arguments):
         return self.request("POST", f"{self.session}/execute/sync",
                             {"script": script, "args": list(arguments)})
@@ -138,6 +142,7 @@ getSelection().removeAllRanges();
 getSelection().addRange(range);
 """
 BACKSPACE = "\ue003"
+TAB, ENTER, ESCAPE = "\ue004", "\ue007", "\ue00c"
 
 
 def written(sheet):
@@ -246,6 +251,77 @@ class Page(unittest.TestCase):
                     "return document.getElementById('confirm-dialog').open"))
                 self.browser.run(f"document.querySelector('#confirm-dialog [value={answer}]').click()")
                 self.assertEqual(self.browser.run(SHEET_LINES), after)
+
+    def test_the_keyboard_alone_generates_and_configures(self):
+        self.browser.open("file://" + PAGE)
+        self.assertEqual(self.browser.run(SHEET_LINES), [""])
+        # The first stop is Generate names, with a focus that shows.
+        self.browser.type(TAB)
+        self.assertEqual(self.browser.run("return document.activeElement.id"), "generate")
+        self.assertEqual(self.browser.run("return document.activeElement.matches(':focus-visible')"
+                                          " && getComputedStyle(document.activeElement)"
+                                          ".outlineStyle"), "solid")
+        self.browser.type(ENTER)
+        self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
+        # Configure...: secret names on from the keyboard, then Escape keeps the old.
+        self.browser.run("document.getElementById('configure').focus()")
+        self.browser.type(ENTER)
+        self.browser.run("document.querySelector('#configure-dialog [name=secret]').focus()")
+        self.browser.type(" " + ESCAPE)
+        self.assertFalse(self.browser.run("return document.getElementById('configure-dialog').open"))
+        self.browser.run("document.getElementById('generate').focus()")
+        self.browser.type(ENTER)
+        self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
+
+    def test_every_control_has_a_name_and_every_text_its_contrast(self):
+        self.browser.open(self.address("seed=7&secret=1&dethek=1"))
+        # Every dialog open too, so that their controls are in the tree.
+        self.browser.run("for (const d of document.querySelectorAll('dialog')) d.show()")
+        tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
+        controls = [(node["role"]["value"], node.get("name", {}).get("value", ""))
+                    for node in tree if not node.get("ignored")
+                    and node["role"]["value"] in ("button", "textbox", "checkbox", "radio")]
+        self.assertEqual(sorted(role for role, _ in controls),
+                         ["button"] * 12 + ["checkbox"] * 2 + ["radio"] * 2 + ["textbox"] * 2)
+        self.assertEqual([c for c in controls if not c[1].strip()], [])
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme):
+                self.browser.cdp("Emulation.setEmulatedMedia",
+                                 features=[{"name": "prefers-color-scheme", "value": scheme}])
+                self.assertEqual(self.browser.run(POOR_CONTRAST), [])
+
+
+# Each element with text of its own whose colour stands at less than 4.5:1
+# against the colour behind it (the nearest ground that is not transparent).
+POOR_CONTRAST = """
+const channels = (colour) => colour.match(/[0-9.]+/g).map(Number);
+const luminance = (colour) => {
+  const [r, g, b] = channels(colour).slice(0, 3).map((c) => {
+    const s = c / 255;
+    return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const ground = (element) => {
+  for (; element; element = element.parentElement) {
+    const colour = getComputedStyle(element).backgroundColor;
+    if (channels(colour)[3] !== 0)
+      return colour;
+  }
+  return 'rgb(255, 255, 255)';
+};
+const poor = [];
+for (const element of document.querySelectorAll('body *')) {
+  const own = [...element.childNodes].some((n) => n.nodeType === 3 && n.data.trim());
+  if (!own || !element.checkVisibility())
+    continue;
+  const [a, b] = [luminance(getComputedStyle(element).color), luminance(ground(element))];
+  const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+  if (ratio < 4.5)
+    poor.push([element.id || element.textContent.slice(0, 30), ratio]);
+}
+return poor;
+"""
 
 
 def catalog(path):

@@ -279,6 +279,7 @@ async function start() {
       generate(seed);
   };
   window.addEventListener('hashchange', generateFromAddress);
+  showParagraphs([]);
   generateFromAddress();
   document.body.dataset.ready = 'true';
 }
