@@ -11,6 +11,9 @@ Exits 77 (skipped) when there is no web build (make web makes it) or no
 chromium and chromedriver (scripts/install-deps.sh test installs them).
 """
 
+import base64
+import functools
+import http.server
 import json
 import os
 import shutil
@@ -19,6 +22,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import urllib.request
@@ -157,6 +161,13 @@ def written(sheet):
 SHEET_LINES = "return [...document.getElementById('sheet').children].map((p) => p.textContent)"
 
 
+class QuietFiles(http.server.SimpleHTTPRequestHandler):
+    """The build's files, served without a line for each request."""
+
+    def log_message(self, *arguments):
+        pass
+
+
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -272,6 +283,30 @@ class Page(unittest.TestCase):
         self.browser.run("document.getElementById('generate').focus()")
         self.browser.type(ENTER)
         self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
+
+    def test_printing_gives_the_sheet_alone_with_its_runes(self):
+        self.browser.open(self.address("seed=7&secret=1&dethek=1"))
+        pdf = os.path.join(self.folder, "sheet.pdf")
+        with open(pdf, "wb") as file:
+            file.write(base64.b64decode(self.browser.cdp("Page.printToPDF")["data"]))
+        printed = output(["pdftotext", pdf, "-"]).decode()
+        lines = output([NAMES, "--seed", "7", "-n", "5", "--secret", "--dethek"]).decode()
+        self.assertEqual([line for line in printed.splitlines() if line.strip()],
+                         [line for line in lines.splitlines() if line])
+        self.assertIn("Dethek", output(["pdffonts", pdf]).decode())
+
+    def test_the_page_served_is_the_page_from_disk(self):
+        files = functools.partial(QuietFiles, directory=os.path.dirname(PAGE))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), files)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        self.addCleanup(server.shutdown)
+        self.browser.open(f"http://127.0.0.1:{server.server_port}/korvellin.html#seed=9&secret=1")
+        served = self.browser.run(SHEET_LINES)
+        self.browser.open(self.address("seed=9&secret=1"))
+        self.assertEqual(served, self.browser.run(SHEET_LINES))
+        lines = output([NAMES, "--seed", "9", "-n", "5", "--secret"]).decode()
+        self.assertEqual(served, lines.split("\n"))
 
     def test_every_control_has_a_name_and_every_text_its_contrast(self):
         self.browser.open(self.address("seed=7&secret=1&dethek=1"))
