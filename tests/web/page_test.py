@@ -80,6 +80,7 @@ class Browser:
                    "prefs": {"intl.accept_languages": language}}
         session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
             "browserName": "chrome", "goog:chromeOptions": options,
+            "goog:loggingPrefs": {"performance": "ALL"},
             "timeouts": {"script": TIMEOUT * 1000, "pageLoad": TIMEOUT * 1000}}}})
         self.session = f"/session/{session['sessionId']}"
         self.request("POST", f"{self.session}/goog/cdp/execute", {
@@ -103,6 +104,13 @@ class Browser:
     def cdp(self, command, **parameters):
         return self.request("POST", f"{self.session}/goog/cdp/execute",
                             {"cmd": command, "params": parameters})
+
+    def requested(self):
+        """The addresses the browser has asked for since the last call."""
+        entries = self.request("POST", f"{self.session}/se/log", {"type": "performance"})
+        events = [json.loads(entry["message"])["message"] for entry in entries]
+        return [event["params"]["request"]["url"] for event in events
+                if event["method"] == "Network.requestWillBeSent"]
 
     def run(self, script, *arguments):
         return self.request("POST", f"{self.session}/execute/sync",
@@ -294,6 +302,17 @@ class Page(unittest.TestCase):
         self.assertEqual([line for line in printed.splitlines() if line.strip()],
                          [line for line in lines.splitlines() if line])
         self.assertIn("Dethek", output(["pdffonts", pdf]).decode())
+
+    def test_the_page_asks_for_nothing_but_itself(self):
+        self.browser.requested()
+        self.browser.open(self.address("seed=7&secret=1&dethek=1"))
+        self.saved()
+        self.browser.run("document.getElementById('generate').click()")
+        asked = self.browser.requested()
+        self.assertIn("file://" + PAGE, asked)
+        # Its own parts come from inside it (data:), the download from memory (blob:).
+        self.assertEqual([url for url in asked if not url.startswith(
+            ("file://" + PAGE, "about:blank", "data:", "blob:file://"))], [])
 
     def test_the_page_served_is_the_page_from_disk(self):
         files = functools.partial(QuietFiles, directory=os.path.dirname(PAGE))
