@@ -13,6 +13,7 @@ chromium and chromedriver (scripts/install-deps.sh test installs them).
 
 import base64
 import functools
+import glob
 import http.server
 import json
 import os
@@ -21,6 +22,7 @@ import signal
 import socket
 import subprocess
 import sys
+import tarfile
 import tempfile
 import threading
 import time
@@ -314,18 +316,41 @@ class Page(unittest.TestCase):
         self.assertEqual([url for url in asked if not url.startswith(
             ("file://" + PAGE, "about:blank", "data:", "blob:file://"))], [])
 
-    def test_the_page_served_is_the_page_from_disk(self):
-        files = functools.partial(QuietFiles, directory=os.path.dirname(PAGE))
+    def serve(self, folder):
+        """The address of a server of the folder's files on 127.0.0.1, for this test."""
+        files = functools.partial(QuietFiles, directory=folder)
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), files)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         self.addCleanup(server.server_close)
         self.addCleanup(server.shutdown)
-        self.browser.open(f"http://127.0.0.1:{server.server_port}/korvellin.html#seed=9&secret=1")
+        return f"http://127.0.0.1:{server.server_port}"
+
+    def test_the_page_served_is_the_page_from_disk(self):
+        self.browser.open(self.serve(os.path.dirname(PAGE)) + "/korvellin.html#seed=9&secret=1")
         served = self.browser.run(SHEET_LINES)
         self.browser.open(self.address("seed=9&secret=1"))
         self.assertEqual(served, self.browser.run(SHEET_LINES))
         lines = output([NAMES, "--seed", "9", "-n", "5", "--secret"]).decode()
         self.assertEqual(served, lines.split("\n"))
+
+    def test_the_npm_package_in_a_page_gives_the_companions_entries(self):
+        site = os.path.join(self.folder, "site")
+        (tarball,) = glob.glob(os.path.join(os.path.dirname(PAGE), "korvellin-*.tgz"))
+        with tarfile.open(tarball) as archive:
+            # Python's safe extraction where it has it (not every Debian 12 Python).
+            safe = {"filter": "data"} if hasattr(tarfile, "data_filter") else {}
+            archive.extractall(site, **safe)
+        with open(os.path.join(site, "index.html"), "w") as file:
+            file.write("<!DOCTYPE html><title>entries</title><script type=module>"
+                       "import { entries } from './package/index.js';"
+                       "window.made = [...entries({ n: 30, seed: 5, gender: 'any', secret: true })]"
+                       ".map((e) => JSON.stringify(e) + '\\n').join('');</script>")
+        self.browser.request("POST", f"{self.browser.session}/url",
+                             {"url": self.serve(site) + "/index.html"})
+        self.browser.wait("return typeof window.made === 'string'")
+        self.assertEqual(self.browser.run("return window.made"), output(
+            [NAMES, "--seed", "5", "-n", "30", "--gender", "any", "--secret",
+             "--format", "jsonl"]).decode())
 
     def test_every_control_has_a_name_and_every_text_its_contrast(self):
         self.browser.open(self.address("seed=7&secret=1&dethek=1"))
