@@ -282,6 +282,8 @@ async function start() {
   showParagraphs([]);
   generateFromAddress();
   document.body.dataset.ready = 'true';
+  // When the page could first be used, for the load's measurements.
+  performance.mark('korvellin-ready');
 }
 
 start();
