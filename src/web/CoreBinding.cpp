@@ -19,28 +19,30 @@ namespace {
 
 using namespace korvellin;
 
-// One entry as the script reads it: its fields, each ended by a newline,
-// in the order and under the names of the companion's jsonl keys (given,
+// Entries as the script reads them: the byte count, then each entry's fields,
+// each ended by a newline, in the order of the companion's jsonl keys (given,
 // family, full, gender, secret; the secret field empty without secret names).
-struct EntryRecord {
-    std::uint32_t size = 0;
-    char text[6 * NameText::Capacity];
+// A batch of them at a time, for the script decodes text faster in one piece.
+struct EntryRecords {
+    static constexpr std::uint32_t MostEntries = 256;
 
-    void append(std::string_view field)
+    std::uint32_t size = 0;
+    char text[MostEntries * 6 * NameText::Capacity];
+
+    void appendField(std::string_view field)
     {
         std::memcpy(text + size, field.data(), field.size());
         size += static_cast<std::uint32_t>(field.size());
         text[size++] = '\n';
     }
 
-    void write(const SeededEntry& entry, bool secret)
+    void append(const SeededEntry& entry, bool secret)
     {
-        size = 0;
-        append(entry.names.givenName());
-        append(entry.names.LastName.view());
-        append(entry.names.everydayName().view());
-        append(entry.gender == TGender::Male ? "male" : "female");
-        append(secret ? entry.names.SecretName.view() : std::string_view());
+        appendField(entry.names.givenName());
+        appendField(entry.names.LastName.view());
+        appendField(entry.names.everydayName().view());
+        appendField(entry.gender == TGender::Male ? "male" : "female");
+        appendField(secret ? entry.names.SecretName.view() : std::string_view());
     }
 };
 
@@ -49,7 +51,7 @@ EntryOptions entryOptions(std::uint32_t gender, bool secret, bool clean)
     return {static_cast<GenderChoice>(gender), secret, clean};
 }
 
-EntryRecord record;
+EntryRecords records;
 std::string refusal;
 
 } // namespace
@@ -67,12 +69,14 @@ EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_clock_seed()
 }
 
 // gender: 0 male, 1 female, 2 any, as GenderChoice counts them.
-EMSCRIPTEN_KEEPALIVE const EntryRecord* korvellin_web_entry(std::uint64_t seed, std::uint64_t index,
-                                                            std::uint32_t gender, bool secret,
-                                                            bool clean)
+EMSCRIPTEN_KEEPALIVE const EntryRecords* korvellin_web_entry(std::uint64_t seed,
+                                                             std::uint64_t index,
+                                                             std::uint32_t gender, bool secret,
+                                                             bool clean)
 {
-    record.write(seededEntry(seed, index, entryOptions(gender, secret, clean)), secret);
-    return &record;
+    records.size = 0;
+    records.append(seededEntry(seed, index, entryOptions(gender, secret, clean)), secret);
+    return &records;
 }
 
 EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_distinct_entries(std::uint32_t gender, bool secret,
@@ -107,14 +111,24 @@ EMSCRIPTEN_KEEPALIVE const char* korvellin_web_refusal()
     return refusal.c_str();
 }
 
-// The next entry, or null once the sequence has given them all.
-EMSCRIPTEN_KEEPALIVE const EntryRecord* korvellin_web_next(EntrySequence* sequence)
+// The sequence's next entries, as many as fit in a batch, in the records
+// korvellin_web_records gives; none once the sequence has given them all.
+EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_next(EntrySequence* sequence)
 {
-    const SeededEntry* made = sequence->next();
-    if (made == nullptr)
-        return nullptr;
-    record.write(*made, sequence->options().secretNames);
-    return &record;
+    records.size = 0;
+    std::uint32_t count = 0;
+    for (; count < EntryRecords::MostEntries; ++count) {
+        const SeededEntry* made = sequence->next();
+        if (made == nullptr)
+            break;
+        records.append(*made, sequence->options().secretNames);
+    }
+    return count;
+}
+
+EMSCRIPTEN_KEEPALIVE const EntryRecords* korvellin_web_records()
+{
+    return &records;
 }
 
 EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_remaining(const EntrySequence* sequence)

@@ -119,6 +119,21 @@ class Package(unittest.TestCase):
                 self.assertEqual((made.returncode, made.stdout, made.stderr),
                                  (1, "", error + "\n"))
 
+    def test_a_batch_tells_what_remains_and_stops_when_left(self):
+        script = """
+            import { entries } from 'korvellin';
+            const batch = entries({ n: 600, seed: 3 });
+            const told = [batch.remaining];
+            for (const made of batch)
+                if (told.push(batch.remaining) > 300) break;
+            told.push(batch.remaining, batch.next().done, typeof batch.seed);
+            console.log(told.filter((_, i) => i % 100 === 0 || i > 300).join(' '));
+        """
+        made = limited([NODE, "--input-type=module", "-e", script], cwd=self.project)
+        self.assertEqual(made.stderr, "")
+        # Leaving the loop ends the batch, as leaving any iterator's loop does.
+        self.assertEqual(made.stdout.split(), ["600", "500", "400", "300", "0", "true", "bigint"])
+
     def test_the_version_and_the_types_are_the_releases(self):
         version = limited([NAMES, "--version"]).stdout.splitlines()[0].split()[-1]
         made = limited([NODE, "--input-type=module", "-e",

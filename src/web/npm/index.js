@@ -56,20 +56,23 @@ function options(choices) {
 
 const decoder = new TextDecoder();
 
-// The generator's record of one entry: its byte count, then the fields each
-// ended by a newline. The views are read anew each time, for the memory may
-// have grown since.
-function entryFrom(record, secret) {
-  const size = core.HEAPU32[record >> 2];
-  const start = record + 4;
-  const [given, family, full, gender, secretName] =
-    decoder.decode(core.HEAPU8.subarray(start, start + size)).split('\n');
+// The fields of the generator's records: their byte count, then five fields
+// an entry, each ended by a newline. The views are read anew each time, for
+// the memory may have grown since.
+function fieldsOf(records) {
+  const size = core.HEAPU32[records >> 2];
+  const start = records + 4;
+  return decoder.decode(core.HEAPU8.subarray(start, start + size)).split('\n');
+}
+
+// The entry whose fields start at fields[at].
+function entryFrom(fields, at, secret) {
   return Object.freeze({
-    given_name: given,
-    family_name: family,
-    full_name: full,
-    gender,
-    secret_name: secret ? secretName : null,
+    given_name: fields[at],
+    family_name: fields[at + 1],
+    full_name: fields[at + 2],
+    gender: fields[at + 3],
+    secret_name: secret ? fields[at + 4] : null,
   });
 }
 
@@ -79,8 +82,8 @@ export const version = core.UTF8ToString(core._korvellin_web_version());
 /** Entry `index` of seed `seed`: korvellin-names --seed seed --first index -n 1. */
 export function entry(seed, index, choices = {}) {
   const chosen = options(choices);
-  return entryFrom(
-    core._korvellin_web_entry(whole(seed, 'seed'), whole(index, 'index'), ...chosen), chosen[1]);
+  const records = core._korvellin_web_entry(whole(seed, 'seed'), whole(index, 'index'), ...chosen);
+  return entryFrom(fieldsOf(records), 0, chosen[1]);
 }
 
 /** How many different entries the options can make. */
@@ -95,6 +98,10 @@ const unfinished = new FinalizationRegistry((sequence) => core._korvellin_web_fr
 class Entries {
   #sequence;
   #secret;
+  // The batch being handed out, and where its next entry starts.
+  #fields = [];
+  #at = 0;
+  #inBatch = 0;
 
   constructor(sequence, seed, secret) {
     this.#sequence = sequence;
@@ -105,16 +112,23 @@ class Entries {
 
   /** How many entries are still to come. */
   get remaining() {
-    return this.#sequence ? core._korvellin_web_remaining(this.#sequence) : 0n;
+    const made = BigInt(this.#inBatch - this.#at / 5);
+    return this.#sequence ? core._korvellin_web_remaining(this.#sequence) + made : 0n;
   }
 
   next() {
     if (!this.#sequence)
       return { done: true, value: undefined };
-    const record = core._korvellin_web_next(this.#sequence);
-    if (!record)
-      return this.return();
-    return { done: false, value: entryFrom(record, this.#secret) };
+    if (this.#at === this.#inBatch * 5) {
+      this.#inBatch = core._korvellin_web_next(this.#sequence);
+      if (this.#inBatch === 0)
+        return this.return();
+      this.#fields = fieldsOf(core._korvellin_web_records());
+      this.#at = 0;
+    }
+    const made = entryFrom(this.#fields, this.#at, this.#secret);
+    this.#at += 5;
+    return { done: false, value: made };
   }
 
   // Called by a loop that stops early, too.
