@@ -10,11 +10,11 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$build_dir"
 build_dir=$(cd "$build_dir" && pwd)
 
-# Debian installs emscripten's cache of system libraries read-only, lock file
-# and all, so a user other than root cannot build with it. The build has a cache
-# of its own: links to Debian's prebuilt libraries where there are some, beside
-# which emscripten builds any it lacks (about a minute for all), and a lock of
-# its own.
+# Debian installs emscripten's cache of system libraries read-only and frozen,
+# so a library it lacks (another variant, another release's set) cannot be
+# built into it. The build has a cache of its own: links to Debian's prebuilt
+# libraries where there are some, beside which emscripten builds any it lacks
+# (about a minute for all), with a lock of its own.
 export EM_CACHE="$build_dir/emcache" EM_FROZEN_CACHE=
 debian_cache=/usr/share/emscripten/cache
 if [ ! -d "$EM_CACHE" ] && [ -e "$debian_cache/sysroot_install.stamp" ]; then
