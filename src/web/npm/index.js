@@ -98,6 +98,7 @@ const unfinished = new FinalizationRegistry((sequence) => core._korvellin_web_fr
 class Entries {
   #sequence;
   #secret;
+  #seed;
   // The batch being handed out, and where its next entry starts.
   #fields = [];
   #at = 0;
@@ -106,8 +107,13 @@ class Entries {
   constructor(sequence, seed, secret) {
     this.#sequence = sequence;
     this.#secret = secret;
-    this.seed = seed;
+    this.#seed = seed;
     unfinished.register(this, sequence, this);
+  }
+
+  /** The seed, to make the same batch again. */
+  get seed() {
+    return this.#seed;
   }
 
   /** How many entries are still to come. */
