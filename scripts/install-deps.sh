@@ -36,7 +36,7 @@ test_packages=(
     bash-completion zsh fish
     weston qt6-wayland
     cups-daemon cups-client
-    nodejs npm chromium chromium-driver
+    nodejs npm chromium chromium-driver firefox-esr
 )
 web_packages=(cmake make emscripten nodejs npm)
 

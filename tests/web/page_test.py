@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The page korvellin.html in a real browser: Debian's chromium, headless,
-driven through Debian's chromedriver, opening the single file from disk. Its
-sheet is the companion's sheet for the same seed and options, Save names
-downloads what the program's RTF writer makes of it, and a bad seed is told and
-changes nothing.
+"""The page korvellin.html in real browsers, headless, opening the single file
+from disk: Debian's chromium through Debian's chromedriver, and Debian's
+firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
+both, its sheet is the companion's sheet for the same seed and options, Save
+names downloads what the program's RTF writer makes of it, hand edits and all,
+and a bad seed is told and changes nothing; chromium's protocol shows the rest
+(dialogs, keyboard, accessibility tree and contrast, print, requests, languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
            [TestCase ...]
@@ -35,6 +37,7 @@ from web_test_support import TIMEOUT, limited, run_tests
 PAGE = NAMES = WRITER = None
 CHROMIUM = shutil.which("chromium")
 CHROMEDRIVER = shutil.which("chromedriver")
+FIREFOX = shutil.which("firefox-esr")
 
 # name, the address's options, the companion's options.
 CASES = [
@@ -59,7 +62,40 @@ def free_port():
         return listener.getsockname()[1]
 
 
-class Browser:
+def ended(process):
+    """Waits for a browser or driver told to end, and kills it if it will not."""
+    try:
+        process.wait(TIMEOUT)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+
+
+class Driven:
+    """What the tests do with either browser: open the page, run a script in it,
+    press keys, wait for a condition."""
+
+    def open(self, address):
+        # A page of its own each time, not a new address of the same one: a page
+        # may download only a few files unasked.
+        self.navigate("about:blank")
+        self.navigate(address)
+        self.wait("return document.body.dataset.ready === 'true'")
+
+    def type(self, keys):
+        """Keys pressed one after another, where the focus is."""
+        presses = [{"type": kind, "value": key} for key in keys for kind in ("keyDown", "keyUp")]
+        self.perform([{"type": "key", "id": "keyboard", "actions": presses}])
+
+    def wait(self, condition):
+        deadline = time.monotonic() + TIMEOUT
+        while not self.run(condition):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"still not so after {TIMEOUT} s: {condition}")
+            time.sleep(0.05)
+
+
+class Chromium(Driven):
     """A WebDriver session of headless chromium, over chromedriver's HTTP."""
 
     def __init__(self, downloads, language="en-US"):
@@ -96,12 +132,8 @@ class Browser:
         with urllib.request.urlopen(request, timeout=TIMEOUT) as response:
             return json.loads(response.read())["value"]
 
-    def open(self, address):
-        # A page of its own each time, not a new address of the same one: a page
-        # may download only a few files unasked.
-        self.request("POST", f"{self.session}/url", {"url": "about:blank"})
+    def navigate(self, address):
         self.request("POST", f"{self.session}/url", {"url": address})
-        self.wait("return document.body.dataset.ready === 'true'")
 
     def cdp(self, command, **parameters):
         return self.request("POST", f"{self.session}/goog/cdp/execute",
@@ -118,29 +150,88 @@ class Browser:
         return self.request("POST", f"{self.session}/execute/sync",
                             {"script": script, "args": list(arguments)})
 
-    def type(self, keys):
-        """Keys pressed one after another, where the focus is."""
-        presses = [{"type": kind, "value": key} for key in keys for kind in ("keyDown", "keyUp")]
-        self.request("POST", f"{self.session}/actions", {"actions": [
-            {"type": "key", "id": "keyboard", "actions": presses}]})
-
-    def wait(self, condition):
-        deadline = time.monotonic() + TIMEOUT
-        while not self.run(condition):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"still not so after {TIMEOUT} s: {condition}")
-            time.sleep(0.05)
+    def perform(self, actions):
+        self.request("POST", f"{self.session}/actions", {"actions": actions})
 
     def close(self):
         try:
             self.request("DELETE", self.session)
         finally:
             self.driver.terminate()
+            ended(self.driver)
+
+
+class Firefox(Driven):
+    """A session of headless firefox-esr, over Marionette, its own protocol:
+    JSON messages over TCP, each after its length and a colon."""
+
+    def __init__(self, downloads):
+        port = free_port()
+        profile = os.path.join(downloads, "profile")
+        os.mkdir(profile)
+        preferences = {
+            "marionette.port": port, "intl.accept_languages": "en-US",
+            "browser.download.folderList": 2, "browser.download.dir": downloads,
+            "browser.download.useDownloadDir": True,
+            "browser.download.always_ask_before_handling_new_types": False,
+            "browser.shell.checkDefaultBrowser": False}
+        with open(os.path.join(profile, "user.js"), "w") as file:
+            for name, value in preferences.items():
+                file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        self.process = subprocess.Popen(
+            [FIREFOX, "--headless", "--marionette", "--no-remote", "--profile", profile],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        deadline = time.monotonic() + TIMEOUT
+        while True:
             try:
-                self.driver.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                os.killpg(self.driver.pid, signal.SIGKILL)
-                self.driver.wait()
+                self.connection = socket.create_connection(("127.0.0.1", port), timeout=TIMEOUT)
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
+        self.replies = self.connection.makefile("rb")
+        self.last_id = 0
+        self.receive()  # the greeting
+        self.command("WebDriver:NewSession", {"capabilities": {"alwaysMatch": {
+            "timeouts": {"script": TIMEOUT * 1000, "pageLoad": TIMEOUT * 1000}}}})
+
+    def receive(self):
+        size = b""
+        while not size.endswith(b":"):
+            byte = self.replies.read(1)
+            if not byte:
+                raise AssertionError("firefox closed its connection")
+            size += byte
+        return json.loads(self.replies.read(int(size[:-1])))
+
+    def command(self, name, parameters):
+        self.last_id += 1
+        message = json.dumps([0, self.last_id, name, parameters]).encode()
+        self.connection.sendall(b"%d:" % len(message) + message)
+        _, _, error, result = self.receive()
+        if error:
+            raise AssertionError(f"{name}: {error}")
+        return result
+
+    def navigate(self, address):
+        self.command("WebDriver:Navigate", {"url": address})
+
+    def run(self, script, *arguments):
+        return self.command("WebDriver:ExecuteScript",
+                            {"script": script, "args": list(arguments)})["value"]
+
+    def perform(self, actions):
+        self.command("WebDriver:PerformActions", {"actions": actions})
+
+    def close(self):
+        try:
+            self.command("Marionette:Quit", {})
+        except (AssertionError, OSError):
+            self.process.terminate()
+        finally:
+            self.connection.close()
+            ended(self.process)
 
 
 # Selects from the end of line arguments[0] to the end of line arguments[1] of
@@ -178,14 +269,16 @@ class QuietFiles(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class Page(unittest.TestCase):
+class SheetCases:
+    """The sheet, its save and its seeds, the same in every browser."""
+
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="korvellin-page-")
         cls.addClassCleanup(shutil.rmtree, cls.folder)
         cls.downloads = os.path.join(cls.folder, "downloads")
         os.mkdir(cls.downloads)
-        cls.browser = Browser(cls.downloads)
+        cls.browser = cls.Browser(cls.downloads)
         cls.addClassCleanup(cls.browser.close)
 
     def address(self, fragment):
@@ -249,6 +342,13 @@ class Page(unittest.TestCase):
         self.browser.run("location.hash = '#seed=x7'")
         self.browser.wait("return document.getElementById('message').textContent.includes(\"'x7'\")")
         self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
+
+
+
+class Page(SheetCases, unittest.TestCase):
+    """The page in chromium, and what only chromium's protocol shows."""
+
+    Browser = Chromium
 
     def test_runes_need_secret_names_and_clear_asks_first(self):
         self.browser.open(self.address("seed=7"))
@@ -403,6 +503,11 @@ return poor;
 """
 
 
+@unittest.skipUnless(FIREFOX, "no firefox-esr (scripts/install-deps.sh test installs it)")
+class FirefoxPage(SheetCases, unittest.TestCase):
+    Browser = Firefox
+
+
 def catalog(path):
     """The finished translations of a catalog, by context and source."""
     texts = {}
@@ -425,7 +530,7 @@ class Languages(unittest.TestCase):
             language = name[:-3].rsplit("_", 1)[-1]
             with self.subTest(language), tempfile.TemporaryDirectory() as folder:
                 texts = catalog(os.path.join(catalogs, name))
-                browser = Browser(folder, language)
+                browser = Chromium(folder, language)
                 try:
                     browser.open("file://" + PAGE)
                     shown = browser.run("return [document.documentElement.lang, "
