@@ -65,6 +65,8 @@ function fieldsOf(records) {
   return decoder.decode(core.HEAPU8.subarray(start, start + size)).split('\n');
 }
 
+const FieldsPerEntry = 5;
+
 // The entry whose fields start at fields[at].
 function entryFrom(fields, at, secret) {
   return Object.freeze({
@@ -94,7 +96,7 @@ export function distinctEntries(choices = {}) {
 // A sequence left unfinished and forgotten is freed when it is collected.
 const unfinished = new FinalizationRegistry((sequence) => core._korvellin_web_free_sequence(sequence));
 
-/** The entries of a batch, made one at a time as they are asked for. */
+/** The entries of a batch, made as they are asked for, a few hundred at a time. */
 class Entries {
   #sequence;
   #secret;
@@ -118,14 +120,14 @@ class Entries {
 
   /** How many entries are still to come. */
   get remaining() {
-    const made = BigInt(this.#inBatch - this.#at / 5);
-    return this.#sequence ? core._korvellin_web_remaining(this.#sequence) + made : 0n;
+    const waiting = BigInt(this.#inBatch - this.#at / FieldsPerEntry);
+    return this.#sequence ? core._korvellin_web_remaining(this.#sequence) + waiting : 0n;
   }
 
   next() {
     if (!this.#sequence)
       return { done: true, value: undefined };
-    if (this.#at === this.#inBatch * 5) {
+    if (this.#at === this.#inBatch * FieldsPerEntry) {
       this.#inBatch = core._korvellin_web_next(this.#sequence);
       if (this.#inBatch === 0)
         return this.return();
@@ -133,7 +135,7 @@ class Entries {
       this.#at = 0;
     }
     const made = entryFrom(this.#fields, this.#at, this.#secret);
-    this.#at += 5;
+    this.#at += FieldsPerEntry;
     return { done: false, value: made };
   }
 
