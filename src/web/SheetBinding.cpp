@@ -66,6 +66,17 @@ korvellin_web_generate_sheet(std::uint64_t seed, std::uint32_t gender, bool secr
     return generated.c_str();
 }
 
+// The format every sheet starts from: its face, a tab, its size.
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_base_format()
+{
+    static const std::string base = [] {
+        std::string text;
+        appendFormat(text, baseFormat());
+        return text;
+    }();
+    return base.c_str();
+}
+
 // The sheet to save, paragraph by paragraph: its runs, then its end with the
 // mark's format. Texts come with their sizes in bytes, for a typed text may
 // hold anything.

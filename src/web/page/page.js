@@ -5,7 +5,6 @@
 // the saved document, which the core's RTF writer makes from the sheet's runs.
 
 const LargestSeed = (1n << 64n) - 1n;
-const BaseFormat = { face: 'Comic Sans MS', size: 12 };
 
 // The visitor's first language that a catalog speaks; English otherwise.
 const language = (navigator.languages || [navigator.language])
@@ -48,6 +47,7 @@ function badSeedMessage(text) {
   return `The seed '${text}' is not a whole number from 0 to ${LargestSeed}: the sheet stays as it was.`;
 }
 
+// Comic Neue stands in where Comic Sans MS is missing, as Debian's own fonts do.
 function faceStyle(face) {
   return `"${face.replace(/["\\]/g, '')}", "Comic Neue", cursive`;
 }
@@ -101,6 +101,8 @@ function addressFor(seed) {
 }
 
 let core;
+// The format every sheet starts from, as the core has it.
+let BaseFormat;
 
 function generate(seed) {
   const text = core.UTF8ToString(core._korvellin_web_generate_sheet(
@@ -264,6 +266,8 @@ async function start() {
     return;
   }
   core = await createCore();
+  const [face, size] = core.UTF8ToString(core._korvellin_web_base_format()).split('\t');
+  BaseFormat = { face, size: Number(size) };
   document.getElementById('generate').onclick = () => generate(newSeed());
   document.getElementById('clear').onclick = confirmClear;
   document.getElementById('save').onclick = save;
