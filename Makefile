@@ -8,8 +8,8 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS := -DKORVELLIN_WARNINGS_AS_ERRORS=$(if $(filter true,$(CI)),ON,OFF)
 
-.PHONY: run test quick-test lint sanitize fuzz bench package wheel build build-all \
-	deps-build deps-python deps-test
+.PHONY: run test quick-test lint sanitize fuzz bench package wheel web build build-all \
+	deps-build deps-python deps-test deps-web
 
 run: build
 	./build/program/src/ui/korvellin
@@ -18,11 +18,13 @@ build: deps-build
 	cmake --preset program $(CMAKE_FLAGS)
 	cmake --build --preset program -j $(JOBS)
 
-test: deps-test build-all
+# With the web build, which the tests labelled web use.
+test: deps-test build-all web
 	ctest --preset default -j $(JOBS)
 
 # Without the packaging tests, which install, package and build everything again.
-quick-test: deps-test build-all
+quick-# With the web build, which the tests labelled web use.
+test: deps-test build-all web
 	ctest --preset default -j $(JOBS) -LE packaging
 
 # Formatting of every C++ file, clang-tidy on src/; needs only a configured build.
@@ -55,6 +57,11 @@ package: deps-test build-all
 wheel: deps-python
 	scripts/build-wheel.sh build/wheel build/wheel-build
 
+# The generator as WebAssembly in build/web: the npm package korvellin and its
+# tarball. A build of its own with emscripten, which the others never need.
+web: deps-web
+	scripts/build-web.sh build/web $(CMAKE_FLAGS)
+
 build-all: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
@@ -67,3 +74,6 @@ deps-python:
 
 deps-test:
 	scripts/install-deps.sh test
+
+deps-web:
+	scripts/install-deps.sh web

@@ -3,7 +3,8 @@
 # that a second run costs a dpkg query. Groups: build (enough to build and run the
 # program and the companion), python (enough to pip install the Python module
 # into a virtual environment, without Qt), test (all of these, and what the whole
-# build, the test suite, the benchmarks and the packages use). --list prints a
+# build, the test suite, the benchmarks and the packages use), web (enough to
+# build the generator as WebAssembly and its npm package). --list prints a
 # group's packages instead.
 #
 #   scripts/install-deps.sh [--list] GROUP...
@@ -35,7 +36,9 @@ test_packages=(
     bash-completion zsh fish
     weston qt6-wayland
     cups-daemon cups-client
+    nodejs npm chromium chromium-driver firefox-esr
 )
+web_packages=(cmake make emscripten nodejs npm)
 
 # Wanted on the releases that have them: Debian 13 moved Qt's SVG plugins, which
 # draw the tool bar's pictures, out of libqt6svg6 into a package of their own.
@@ -49,15 +52,23 @@ for group in "$@"; do
         packages_where_known+=("${build_packages_where_known[@]}") ;;&
     python | test) packages+=("${python_packages[@]}") ;;&
     test) packages+=("${test_packages[@]}") ;;
+    web) packages+=("${web_packages[@]}") ;;
     build | python) ;;
-    *) echo "install-deps: unknown group '$group' (use build, python or test)" >&2; exit 2 ;;
+    *) echo "install-deps: unknown group '$group' (use build, python, test or web)" >&2; exit 2 ;;
     esac
 done
 
 # Each package once, in the order the groups name them.
 mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
 
-installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
+# A package that an installed one provides counts as installed: a nodejs from
+# elsewhere provides npm, and conflicts with Debian's.
+mapfile -t provided < <(dpkg-query -W -f='${db:Status-Status} ${Provides}\n' 2>/dev/null |
+    awk '$1 == "installed" { $1 = ""; gsub(/\([^)]*\)|,/, " "); for (i = 1; i <= NF; i++) print $i }')
+installed() {
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ] ||
+        [[ " ${provided[*]} " == *" $1 "* ]]
+}
 known() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
 missing=()
 for package in "${packages[@]}"; do

@@ -16,7 +16,7 @@ std::vector<std::string> joined(const First& first, const Second& second)
     for (std::string_view a : first)
         for (std::string_view b : second)
             texts.push_back(std::string(a) + std::string(b));
-    std::ranges::sort(texts);
+    std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return texts;
 }
@@ -25,7 +25,7 @@ std::vector<std::string> unionOf(const std::vector<std::string>& a,
                                  const std::vector<std::string>& b)
 {
     std::vector<std::string> both;
-    std::ranges::set_union(a, b, std::back_inserter(both));
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
     return both;
 }
 

@@ -17,8 +17,10 @@ void removeOffensive(std::vector<std::string>& texts)
 
 std::uint64_t sharedCount(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
-    return static_cast<std::uint64_t>(std::ranges::count_if(
-        a, [&b](const std::string& text) { return std::ranges::binary_search(b, text); }));
+    return static_cast<std::uint64_t>(
+        std::count_if(a.begin(), a.end(), [&b](const std::string& text) {
+            return std::binary_search(b.begin(), b.end(), text);
+        }));
 }
 
 } // namespace
@@ -37,7 +39,7 @@ std::uint64_t distinctEverydayNames(std::span<const TGender> genders, bool clean
             removeOffensive(p.family);
         }
     const auto has = [genders](TGender g) {
-        return std::ranges::find(genders, g) != genders.end();
+        return std::find(genders.begin(), genders.end(), g) != genders.end();
     };
     const bool male = has(TGender::Male);
     const bool female = has(TGender::Female);

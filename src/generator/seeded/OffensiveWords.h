@@ -28,8 +28,9 @@ inline constexpr std::array OffensiveWords{
 // Each in small letters and without a space: matched letter by letter ignoring
 // case, and never across the space between a given and a family name, so that
 // an everyday name is clean exactly when both its halves are.
-static_assert(std::ranges::all_of(OffensiveWords, [](std::string_view word) {
-    return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= 'a' && c <= 'z'; });
+static_assert(std::all_of(OffensiveWords.begin(), OffensiveWords.end(), [](std::string_view word) {
+    return !word.empty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }));
 
 // Whether the text holds a listed word, in any letter case.

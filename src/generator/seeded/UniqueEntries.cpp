@@ -11,7 +11,7 @@ namespace {
 // The position of a text in a sorted list, if it is there.
 std::optional<std::size_t> positionOf(const std::vector<std::string>& texts, std::string_view text)
 {
-    const auto found = std::ranges::lower_bound(texts, text, std::less<>{});
+    const auto found = std::lower_bound(texts.begin(), texts.end(), text, std::less<>{});
     if (found == texts.end() || *found != text)
         return std::nullopt;
     return static_cast<std::size_t>(found - texts.begin());

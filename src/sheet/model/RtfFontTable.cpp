@@ -2,19 +2,20 @@
 
 #include "sheet/model/RtfText.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace korvellin {
 
 std::size_t RtfFontTable::FaceHash::operator()(std::string_view face) const
 {
-    // FNV-1a over the lower-cased name.
-    std::size_t hash = 14695981039346656037ULL;
+    // FNV-1a over the lower-cased name, in 64 bits wherever size_t is smaller.
+    std::uint64_t hash = 14695981039346656037ULL;
     for (char c : face) {
         const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
         hash = (hash ^ static_cast<unsigned char>(lower)) * 1099511628211ULL;
     }
-    return hash;
+    return static_cast<std::size_t>(hash);
 }
 
 bool RtfFontTable::FaceEqual::operator()(std::string_view a, std::string_view b) const

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""The npm package korvellin as a JavaScript project meets it: the tarball npm
+pack made, installed by npm into a project of its own with no network, run by
+Debian's node, and its entries and refusals compared with the companion's.
+
+Usage: npm_package_test.py WEB_BUILD_DIR PATH/TO/korvellin-names [TestCase ...]
+Exits 77 (skipped) when there is no web build (make web makes it).
+"""
+
+import glob
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import web_test_support as support
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+WEB = NAMES = None
+# Debian's node where there is one; another may come first on PATH.
+NODE = "/usr/bin/node" if os.access("/usr/bin/node", os.X_OK) else shutil.which("node")
+NPM = "/usr/bin/npm" if os.access("/usr/bin/npm", os.X_OK) else shutil.which("npm")
+LARGEST = 2**64 - 1
+
+# name, the companion's options, the same batch for the package.
+CASES = [
+    ("defaults", [], {}),
+    ("female_secret", ["--gender", "female", "--secret"], {"gender": "female", "secret": True}),
+    ("any_clean", ["--gender", "any", "--clean"], {"gender": "any", "clean": True}),
+    ("all_choices", ["--gender", "any", "--secret", "--clean"],
+     {"gender": "any", "secret": True, "clean": True}),
+]
+# seed, first, n: the first and last seeds, a run past the last index to 0,
+# and entry 369 of seed 7, which with any gender and secret names is drawn
+# again when clean.
+SPANS = [(7, 0, 40), (7, 360, 20), (0, 1_000_000, 25), (LARGEST, LARGEST - 4, 10)]
+
+
+def limited(command, cwd=None, env=None):
+    """The run, its output as text."""
+    result = support.limited(command, cwd=cwd, env=env)
+    return subprocess.CompletedProcess(command, result.returncode, result.stdout.decode(),
+                                       result.stderr.decode())
+
+
+class Package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.project = tempfile.mkdtemp(prefix="korvellin-npm-")
+        cls.addClassCleanup(shutil.rmtree, cls.project)
+        with open(os.path.join(cls.project, "package.json"), "w") as file:
+            json.dump({"name": "scratch", "private": True, "type": "module"}, file)
+        shutil.copy(os.path.join(HERE, "print_entries.mjs"), cls.project)
+        (tarball,) = glob.glob(os.path.join(WEB, "korvellin-*.tgz"))
+        env = dict(os.environ, npm_config_cache=os.path.join(cls.project, ".npm"))
+        installed = limited([NPM, "install", "--offline", "--no-audit", "--no-fund",
+                             "--ignore-scripts", tarball], cwd=cls.project, env=env)
+        assert installed.returncode == 0, installed.stderr
+
+    def package(self, how, batch):
+        batch = {key: str(value) if key in ("n", "seed", "first") else value
+                 for key, value in batch.items()}
+        return limited([NODE, "print_entries.mjs", how, json.dumps(batch)], cwd=self.project)
+
+    def companion(self, *arguments):
+        return limited([NAMES, "--format", "jsonl", *arguments])
+
+    def test_entries_and_entry_are_the_companions(self):
+        for name, options, choices in CASES:
+            for seed, first, n in SPANS:
+                with self.subTest(name, seed=seed, first=first):
+                    expected = self.companion("--seed", str(seed), "--first", str(first),
+                                              "-n", str(n), *options)
+                    self.assertEqual(expected.returncode, 0, expected.stderr)
+                    self.assertEqual(len(expected.stdout.splitlines()), n)
+                    batch = {"n": n, "seed": seed, "first": first, **choices}
+                    for how in ("entries", "entry"):
+                        made = self.package(how, batch)
+                        self.assertEqual(made.stderr, "")
+                        self.assertEqual(made.stdout, expected.stdout, how)
+
+    def test_unique_batches_are_the_companions(self):
+        for name, options, choices in CASES:
+            with self.subTest(name):
+                expected = self.companion("--seed", "11", "-n", "3000", "--unique", *options)
+                made = self.package("entries", {"n": 3000, "seed": 11, "unique": True, **choices})
+                self.assertEqual(made.stdout, expected.stdout)
+
+    def test_a_unique_count_beyond_the_name_space_is_refused_in_the_cores_words(self):
+        distinct = json.loads(limited([NODE, "--input-type=module", "-e",
+                                       "import { distinctEntries } from 'korvellin';"
+                                       "console.log(String(distinctEntries({clean: true})))"],
+                                      cwd=self.project).stdout)
+        refused = self.companion("--unique", "--clean", "-n", str(distinct + 1))
+        made = self.package("entries", {"n": distinct + 1, "unique": True, "clean": True})
+        self.assertNotEqual(refused.returncode, 0)
+        self.assertEqual(made.returncode, 1)
+        words = "cannot give"
+        self.assertIn(words, refused.stderr)
+        self.assertEqual(made.stderr, "RangeError: unique: true " +
+                         refused.stderr[refused.stderr.index(words):])
+
+    def test_bad_arguments_are_refused_before_anything_is_made(self):
+        for batch, error in [
+            ({"n": 1, "seed": -1}, "RangeError: seed must be from 0 to 18446744073709551615, "
+                                   "not negative"),
+            ({"n": 1, "first": LARGEST + 1}, "RangeError: first must be from 0 to "
+                                              "18446744073709551615, not larger"),
+            ({"n": 1, "gender": "dwarf"}, "RangeError: gender must be 'male', 'female' or "
+                                          "'any', not 'dwarf'"),
+            ({"n": 1, "secret": "yes"}, "TypeError: secret must be true or false, not 'yes'"),
+            ({"n": 1, "secrets": True}, "TypeError: unknown option 'secrets'"),
+        ]:
+            with self.subTest(batch):
+                made = self.package("entries", batch)
+                self.assertEqual((made.returncode, made.stdout, made.stderr),
+                                 (1, "", error + "\n"))
+
+    def test_a_batch_tells_what_remains_and_stops_when_left(self):
+        script = """
+            import { entries } from 'korvellin';
+            const batch = entries({ n: 600, seed: 3 });
+            const told = [batch.remaining];
+            for (const made of batch)
+                if (told.push(batch.remaining) > 300) break;
+            told.push(batch.remaining, batch.next().done, typeof batch.seed);
+            console.log(told.filter((_, i) => i % 100 === 0 || i > 300).join(' '));
+        """
+        made = limited([NODE, "--input-type=module", "-e", script], cwd=self.project)
+        self.assertEqual(made.stderr, "")
+        # Leaving the loop ends the batch, as leaving any iterator's loop does.
+        self.assertEqual(made.stdout.split(), ["600", "500", "400", "300", "0", "true", "bigint"])
+
+    def test_the_version_and_the_types_are_the_releases(self):
+        version = limited([NAMES, "--version"]).stdout.splitlines()[0].split()[-1]
+        made = limited([NODE, "--input-type=module", "-e",
+                        "import { version } from 'korvellin'; console.log(version)"],
+                       cwd=self.project)
+        self.assertEqual(made.stdout.strip(), version)
+        installed = os.path.join(self.project, "node_modules", "korvellin")
+        with open(os.path.join(installed, "package.json")) as file:
+            manifest = json.load(file)
+        self.assertEqual(manifest["version"], version)
+        self.assertTrue(os.path.isfile(os.path.join(installed, manifest["types"])))
+
+
+def main():
+    global WEB, NAMES
+    WEB, NAMES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    missing = None
+    if not glob.glob(os.path.join(WEB, "korvellin-*.tgz")):
+        missing = f"no web build in {WEB} (make web builds it)"
+    elif not NODE or not NPM:
+        missing = "no node and npm (scripts/install-deps.sh test installs them)"
+    return support.run_tests(2, missing)
+
+if __name__ == "__main__":
+    sys.exit(main())
