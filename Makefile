@@ -22,9 +22,9 @@ build: deps-build
 test: deps-test build-all web
 	ctest --preset default -j $(JOBS)
 
-# Without the packaging tests, which install, package and build everything again.
-quick-# With the web build, which the tests labelled web use.
-test: deps-test build-all web
+# Without the packaging tests, which install, package and build everything again,
+# nor the web build (the tests labelled web skip without it).
+quick-test: deps-test build-all
 	ctest --preset default -j $(JOBS) -LE packaging
 
 # Formatting of every C++ file, clang-tidy on src/; needs only a configured build.
