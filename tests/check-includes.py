@@ -18,7 +18,7 @@ from pathlib import Path
 LAYERS = [
     ["generator/compose", "sheet/model"],
     ["generator/seeded", "sheet/run"],
-    ["cli", "library", "python", "Qt"],
+    ["cli", "library", "python", "web", "web/page", "Qt"],
     ["sheet/qt", "ui/look", "ui/commands"],
     ["ui/editor", "ui/output", "ui/start"],
     ["ui/windows"],
@@ -36,13 +36,17 @@ def read_graph(src):
     """Each target's room, and the rooms each room links directly."""
     room_of = {}
     linked = {}
+    # What every room links (the include path, the release's name), which the
+    # web build, a project of its own, defines again for itself.
+    shared = set(TARGET.findall((src / "CMakeLists.txt").read_text()))
     for cmake in src.rglob("CMakeLists.txt"):
         text = cmake.read_text()
         room = cmake.parent.relative_to(src).as_posix()
         if room == ".":
-            continue  # what every room links: the include path, the release's name
+            continue
         for target in TARGET.findall(text):
-            room_of[target] = room
+            if target not in shared:
+                room_of[target] = room
         for target, names in LINKS.findall(text):
             linked.setdefault(target, []).extend(names.split())
     links = {room: set() for room in room_of.values()}
