@@ -10,6 +10,7 @@
 #include "generator/compose/TNameEntry.h"
 #include "generator/compose/Tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -88,5 +89,36 @@ private:
 
     Random& random_;
 };
+
+// The longest texts composeEntry can make, from the tables: a face that keeps
+// an entry's texts in room of its own checks that room against these when it
+// compiles, so that writing an entry there has nothing left to refuse.
+struct TextLengths {
+    std::size_t given; // without the space its ending carries
+    std::size_t family;
+    std::size_t everyday; // given, space, family
+    std::size_t secret;
+};
+
+constexpr TextLengths longestTexts()
+{
+    const auto longest = [](const auto& table) -> std::size_t {
+        return std::ranges::max(table, {}, &tables::Word::size).size;
+    };
+    TextLengths lengths{};
+    lengths.given = longest(tables::GivenNameStems) +
+                    std::max(longest(tables::MaleEndings), longest(tables::FemaleEndings)) - 1;
+    lengths.family =
+        longest(tables::FamilyFirstHalves) + std::max(longest(tables::MaleFamilySecondHalves),
+                                                      longest(tables::FemaleFamilySecondHalves));
+    lengths.everyday = lengths.given + 1 + lengths.family;
+    for (const auto& pattern : tables::SecretNamePatterns) {
+        std::size_t length = 0;
+        for (const tables::SyllableTable* syllables : pattern)
+            length += syllables != nullptr ? longest(*syllables) : 0;
+        lengths.secret = std::max(lengths.secret, length);
+    }
+    return lengths;
+}
 
 } // namespace korvellin
