@@ -24,7 +24,8 @@ static_assert(longestTexts().given < FieldSize && longestTexts().family < FieldS
               "an entry's text would not fit its field with its NUL");
 // A text is copied a whole NameText at a time, and the family name lands at
 // the end of the given name in the full name's field.
-static_assert(2 * NameText::Capacity <= FieldSize);
+static_assert(NameText::Capacity <= FieldSize &&
+              longestTexts().given + 1 + NameText::Capacity <= FieldSize);
 
 // Any source of entries (an entry sequence): it says how many it still gives,
 // and gives that many.
@@ -39,35 +40,32 @@ concept EntrySource = requires(Source& source)
         } -> std::convertible_to<const SeededEntry*>;
 };
 
-// Written in place, each text followed by NULs to the end of its field, as a
-// zeroed struct filled in would read; the bytes past this release's struct
-// are zeroed, so later members read as unset.
+// Written in place with copies of fixed sizes, each text followed by NULs to
+// the end of its field, as a zeroed struct filled in would read (a NameText is
+// NUL past its text); the bytes past this release's struct are zeroed, so
+// later members read as unset.
 inline void writeEntry(const SeededEntry& made, unsigned char* to, std::size_t entrySize)
 {
     const TNameEntry& names = made.names;
-    const auto field = [to](std::size_t offset) {
-        return to + offset;
+    constexpr std::size_t Half = FieldSize - NameText::Capacity;
+    const auto writeText = [](unsigned char* field, const NameText& text) {
+        std::memcpy(field, text.data(), NameText::Capacity);
+        std::memset(field + NameText::Capacity, 0, Half);
     };
-    const auto endField = [](unsigned char* at, std::size_t size) {
-        std::memset(at + size, 0, FieldSize - size);
-    };
-    unsigned char* given = field(offsetof(korvellin_entry, given_name));
-    std::memcpy(given, names.FirstName.data(), NameText::Capacity);
-    endField(given, names.givenName().size());
-    unsigned char* family = field(offsetof(korvellin_entry, family_name));
-    std::memcpy(family, names.LastName.data(), NameText::Capacity);
-    endField(family, names.LastName.size());
-    unsigned char* full = field(offsetof(korvellin_entry, full_name));
-    std::memcpy(full, names.FirstName.data(), NameText::Capacity);
+    unsigned char* given = to + offsetof(korvellin_entry, given_name);
+    writeText(given, names.FirstName);
+    given[names.givenName().size()] = '\0'; // the space the ending carries
+    writeText(to + offsetof(korvellin_entry, family_name), names.LastName);
+    // The family name lands at the end of the given name, over its NULs.
+    unsigned char* full = to + offsetof(korvellin_entry, full_name);
+    writeText(full, names.FirstName);
     std::memcpy(full + names.FirstName.size(), names.LastName.data(), NameText::Capacity);
-    endField(full, names.FirstName.size() + names.LastName.size());
-    unsigned char* secret = field(offsetof(korvellin_entry, secret_name));
-    std::memcpy(secret, names.SecretName.data(), NameText::Capacity);
-    endField(secret, names.SecretName.size());
+    writeText(to + offsetof(korvellin_entry, secret_name), names.SecretName);
     const std::uint32_t gender =
         made.gender == TGender::Male ? KORVELLIN_GENDER_MALE : KORVELLIN_GENDER_FEMALE;
-    std::memcpy(field(offsetof(korvellin_entry, gender)), &gender, sizeof gender);
-    std::memset(to + EntrySize, 0, entrySize - EntrySize);
+    std::memcpy(to + offsetof(korvellin_entry, gender), &gender, sizeof gender);
+    if (entrySize > EntrySize) // rare, and a call to memset costs as much as a text
+        std::memset(to + EntrySize, 0, entrySize - EntrySize);
 }
 
 // The next count entries of the source into the caller's array, whose
