@@ -10,6 +10,7 @@
 #include "generator/compose/TNameEntry.h"
 #include "generator/seeded/EntryOptions.h"
 #include "generator/seeded/EntrySeeds.h"
+#include "generator/seeded/OffensiveWords.h"
 
 #include <cstdint>
 
@@ -26,26 +27,36 @@ struct SeededEntry {
 // is clean: entry i is still entry i whatever the batch around it.
 SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);
 
-// Whether an everyday or the secret name holds a listed word (OffensiveWords).
-bool holdsOffensiveWord(const TNameEntry& names);
-
-// The same, made in an entry the caller holds, whatever it held before: a
-// caller that hands entries on in place copies none of them. Inline, so that
-// a face's loop over entries compiles into one.
-inline void seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options,
-                        SeededEntry& entry)
+// Entry index's names composed into names, a TNameEntry or another entry the
+// composer fills (NameComposer's Entry), from seeds, the batch's sources;
+// its gender returned. What seededEntry makes, in a face's own texts.
+template <class Names>
+TGender composeSeeded(const EntrySeeds& seeds, std::uint64_t index, const EntryOptions& options,
+                      Names& names)
 {
-    RandomSource random = EntrySeeds(seed).source(index);
-    NameComposer composer(random);
+    RandomSource random = seeds.source(index);
+    NameComposer<RandomSource, Names> composer(random);
     TGenerationOptions generation = options.generation(
         options.gender == GenderChoice::Female ? TGender::Female : TGender::Male);
     // Ends: about one drawn entry in 600 holds a listed word.
     do {
         if (options.gender == GenderChoice::Any)
             generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
-        composer.composeEntry(entry.names, generation);
-    } while (options.clean && holdsOffensiveWord(entry.names));
-    entry.gender = generation.Gender;
+        composer.composeEntry(names, generation);
+    } while (options.clean && (containsOffensiveWord(names.everydayName()) ||
+                               containsOffensiveWord(names.SecretName)));
+    return generation.Gender;
+}
+
+SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);
+
+// The same, made in an entry the caller holds, whatever it held before, from
+// the batch's sources: a caller that hands entries on in place copies none of
+// them.
+inline void seededEntry(const EntrySeeds& seeds, std::uint64_t index, const EntryOptions& options,
+                        SeededEntry& entry)
+{
+    entry.gender = composeSeeded(seeds, index, options, entry.names);
 }
 
 } // namespace korvellin
