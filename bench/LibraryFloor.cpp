@@ -3,8 +3,8 @@
 // byte (each field zeroed whole, each table text one fixed copy of its slot,
 // the cursor moved by its length). The floor's structs are compared with the
 // library's first; then rounds of each, in turn, one entry per call and 1024
-// per call, and the medians' ratios. A library faster than its floor means the
-// floor is wrong, and it says so.
+// per call, and the medians' ratios. A library faster than its floor (by more
+// than the noise) means the floor is wrong, and it says so.
 // Usage: library-floor [ROUNDS]   (default 15)
 
 #include "generator/compose/Tables.h"
@@ -88,6 +88,9 @@ korvellin_options chosen(korvellin_gender gender, bool secret)
 constexpr std::uint64_t Seed = 1;
 constexpr std::size_t Batch = 1024;
 constexpr std::uint64_t Entries = 1 << 20; // in each timed run
+// A shared machine's medians differ by a few per cent between runs of the
+// same code; past this the library is faster than its floor.
+constexpr double BeatenBeyondNoise = 1.03;
 
 bool sameBytes(const korvellin_options& options)
 {
@@ -178,7 +181,7 @@ int main(int argc, char** argv)
                         ways[w].name, Entries / floor / 1e6, ways[w + 1].name,
                         Entries / library / 1e6, ratio);
             lowest = std::min(lowest, ratio);
-            floorWrong = floorWrong || ratio > 1.0;
+            floorWrong = floorWrong || ratio > BeatenBeyondNoise;
         }
     }
     std::printf("lowest ratio: %.2fx (goal: 0.90x or more)\n", lowest);

@@ -61,7 +61,8 @@ for secret in "" --secret; do
         awk -v fmt="$format" -v sec="${secret:-off}" -v f="$floor_s" -v n="$names_s" -v c="$count" -v r="$ratio" \
             'BEGIN { printf "%-7s %-9s %14.1f %14.1f %6.2fx\n", fmt, sec, c / f / 1e6, c / n / 1e6, r }'
         lowest=$(awk -v l="$lowest" -v r="$ratio" 'BEGIN { print (l == "" || r < l) ? r : l }')
-        if awk -v r="$ratio" 'BEGIN { exit !(r > 1.0) }'; then
+        # A few per cent is the noise of medians on a shared machine.
+        if awk -v r="$ratio" 'BEGIN { exit !(r > 1.03) }'; then
             beaten+=" $format${secret:+ $secret}"
         fi
     done
