@@ -52,9 +52,12 @@ void floorEntry(const korvellin::EntrySeeds& seeds, std::uint64_t index,
     const Word& firstHalf = draw(random, FamilyFirstHalves);
     const Word& secondHalf =
         male ? draw(random, MaleFamilySecondHalves) : draw(random, FemaleFamilySecondHalves);
-    // Field by field: one block of 256 bytes is cleared by a slow string store.
-    for (char* field : {entry.given_name, entry.family_name, entry.full_name, entry.secret_name})
-        std::memset(field, 0, Field);
+    // Field by field, each a fixed size: one block of 256 bytes is cleared by a
+    // slow string store, and a loop over the fields is a loop.
+    std::memset(entry.given_name, 0, Field);
+    std::memset(entry.family_name, 0, Field);
+    std::memset(entry.full_name, 0, Field);
+    std::memset(entry.secret_name, 0, Field);
     char* end = put(put(entry.given_name, stem), ending);
     end[-1] = '\0';
     put(put(entry.family_name, firstHalf), secondHalf);
