@@ -60,14 +60,16 @@ for secret in "" --secret; do
         ratio=$(awk -v f="$floor_s" -v n="$names_s" 'BEGIN { printf "%.2f", f / n }')
         awk -v fmt="$format" -v sec="${secret:-off}" -v f="$floor_s" -v n="$names_s" -v c="$count" -v r="$ratio" \
             'BEGIN { printf "%-7s %-9s %14.1f %14.1f %6.2fx\n", fmt, sec, c / f / 1e6, c / n / 1e6, r }'
-        lowest=$(awk -v l="$lowest" -v r="$ratio" 'BEGIN { print (l == "" || r < l) ? r : l }')
+        if [ "$format" = names ]; then
+            lowest=$(awk -v l="$lowest" -v r="$ratio" 'BEGIN { print (l == "" || r < l) ? r : l }')
+        fi
         # A few per cent is the noise of medians on a shared machine.
         if awk -v r="$ratio" 'BEGIN { exit !(r > 1.03) }'; then
             beaten+=" $format${secret:+ $secret}"
         fi
     done
 done
-echo "lowest ratio: ${lowest}x (goal: 0.90x or more in names, with and without --secret)"
+echo "names, the lower of its two ratios: ${lowest}x (goal: 0.90x or more)"
 if [ -n "$beaten" ]; then
     echo "the companion beat its floor in:$beaten; the floor is wrong there, make it tighter"
 fi
