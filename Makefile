@@ -46,6 +46,7 @@ fuzz: deps-test
 
 bench: deps-test build-all
 	./build/default/bench/korvellin-bench
+	./build/default/bench/library-floor
 	bench/companion-throughput.sh build/default
 
 # The umask of Debian's own package builds, which the archive's modes follow.

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Entries per second from Python, in a batch: list(korvellin.entries(n, ...))
 and a loop over the iterator that reads one field, with and without secret
-names, clean and unique; the best of a few runs each. The goal holds for every
+names, clean and unique; then one korvellin.entry(i, seed=1, ...) a call,
+with each set of keywords; the best of a few runs each. The goal holds for every
 batch but unique ones, which go at the pace of the set that remembers every
 entry given (the companion's --unique too).
 
@@ -59,3 +60,27 @@ for options in [{}, {"secret": True}, {"gender": "any", "secret": True},
     if not options.get("unique"):
         lowest = listed if lowest is None else min(lowest, listed)
 print(f"lowest list rate but unique: {lowest:.2f} Mentry/s (goal: {GOAL:.1f} or more)")
+
+
+CALL_GOAL = 1.2  # million calls per second, with any keywords
+
+
+def per_call(options):
+    # A function of its own for each set of keywords, so that the loop calls
+    # entry() as a program would, with the keywords written in the call.
+    keywords = "".join(f", {k}={v!r}" for k, v in options.items())
+    scope = {"entry": korvellin.entry}
+    exec(f"def calls(n):\n    for i in range(n):\n        entry(i, seed=1{keywords})\n"
+         "    return n\n", scope)
+    return lambda: scope["calls"](COUNT)
+
+
+print(f"{'entry(i, seed=1, ...)':<34} {'Mcall/s':>14}")
+lowest = None
+for options in [{}, {"secret": True}, {"gender": "any", "secret": True},
+                {"gender": "any", "secret": True, "clean": True}]:
+    rate = best_rate(per_call(options))
+    shown = ", ".join(f"{k}={v!r}" for k, v in options.items()) or "(defaults)"
+    print(f"{shown:<34} {rate:>14.2f}")
+    lowest = rate if lowest is None else min(lowest, rate)
+print(f"lowest per-call rate: {lowest:.2f} Mcall/s (goal: {CALL_GOAL:.1f} or more)")

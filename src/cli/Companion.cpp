@@ -3,6 +3,7 @@
 #include "cli/CompanionOptions.h"
 #include "cli/CompanionTexts.h"
 #include "cli/EntryFormats.h"
+#include "cli/NamesLine.h"
 #include "cli/OutputBuffer.h"
 #include "cli/RtfStreamingSheet.h"
 #include "cli/StreamingSheet.h"
@@ -36,6 +37,17 @@ void writeEntries(const CompanionOptions& options, EntrySequence& sequence, Outp
         if (!entry)
             break;
         writeEntry(entry->names, options.generation(entry->gender));
+    }
+}
+
+// Names lines composed where they are written; a plain sequence only.
+void writeNamesLines(EntrySequence& sequence, OutputBuffer& out)
+{
+    while (out.good()) {
+        NamesLine line(out.reserve<NamesLine::Room>());
+        if (!sequence.nextInto(line))
+            break;
+        out.commit(line.finish());
     }
 }
 
@@ -80,6 +92,10 @@ void writeFormat(const CompanionOptions& options, EntrySequence& sequence, Outpu
         break;
     }
     case OutputFormat::Names:
+        if (!sequence.unique()) {
+            writeNamesLines(sequence, out);
+            break;
+        }
         writeEntries(options, sequence, out,
                      [&](const TNameEntry& entry, const TGenerationOptions&) {
                          writeNames(out, entry, secret);

@@ -3,6 +3,7 @@
 #include "generator/compose/Tables.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace korvellin::cli {
@@ -48,17 +49,27 @@ void writeSeparated(OutputBuffer& out, const TNameEntry& entry, bool secret, cha
     }
 }
 
+// A text copied whole into reserved room, the cursor moved by its length.
+char* copied(char* to, const NameText& text)
+{
+    std::memcpy(to, text.data(), NameText::Capacity);
+    return to + text.size();
+}
+
 } // namespace
 
 void writeNames(OutputBuffer& out, const TNameEntry& entry, bool secret)
 {
-    write(out, entry.FirstName);
-    write(out, entry.LastName);
+    // Each copy may reach a whole text past where the line ends.
+    char* at = out.reserve<3 * NameText::Capacity + 2>();
+    at = copied(at, entry.FirstName);
+    at = copied(at, entry.LastName);
     if (secret) {
-        out.put('\t');
-        write(out, entry.SecretName);
+        *at++ = '\t';
+        at = copied(at, entry.SecretName);
     }
-    out.put('\n');
+    *at++ = '\n';
+    out.commit(at);
 }
 
 void writeTsv(OutputBuffer& out, const TNameEntry& entry, bool secret)

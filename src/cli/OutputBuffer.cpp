@@ -8,7 +8,7 @@ namespace korvellin::cli {
 
 OutputBuffer::OutputBuffer(int fd)
     : fd_(fd)
-    , data_(std::make_unique<char[]>(Capacity))
+    , data_(std::make_unique<char[]>(Capacity + Slack))
 {
 }
 
@@ -25,6 +25,13 @@ void OutputBuffer::flush()
 {
     writeAll(data_.get(), used_);
     used_ = 0;
+}
+
+void OutputBuffer::writeBlock()
+{
+    writeAll(data_.get(), Capacity);
+    used_ -= Capacity;
+    std::memmove(data_.get(), data_.get() + Capacity, used_);
 }
 
 void OutputBuffer::writeAll(const char* data, std::size_t size)

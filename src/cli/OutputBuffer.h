@@ -36,6 +36,22 @@ public:
         used_ += size;
     }
 
+    // Room for a writer that knows the most it may write, up to Slack bytes:
+    // it writes at the pointer given, then hands back where it ended. One
+    // check for a whole line instead of one for each piece of it; and the
+    // output goes out in whole blocks, which a pipe takes in fewer wake-ups.
+    template <std::size_t Room> char* reserve()
+    {
+        static_assert(Room <= Slack);
+        return data_.get() + used_;
+    }
+    void commit(const char* end)
+    {
+        used_ = static_cast<std::size_t>(end - data_.get());
+        if (used_ >= Capacity)
+            writeBlock();
+    }
+
     void put(char c)
     {
         if (used_ == Capacity)
@@ -61,7 +77,12 @@ private:
     void writeSlow(std::string_view text);
     void writeAll(const char* data, std::size_t size);
 
+    // Writes out the first block and keeps what is past it.
+    void writeBlock();
+
     static constexpr std::size_t Capacity = 1 << 16;
+    // Past the block, for reserve(): every other write stays within it.
+    static constexpr std::size_t Slack = 256;
 
     int fd_;
     std::size_t used_ = 0;

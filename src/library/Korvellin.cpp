@@ -1,16 +1,16 @@
 // The C face of the generator: it checks what the caller gives, converts it to
-// the generator's options, and copies the generator's entries into the
-// caller's structs. Nothing here makes names.
+// the generator's options, and has the generator's entries written into the
+// caller's structs (EntryWriting.h). Nothing here makes names.
 
 #include "korvellin.h"
 
 #include "generator/seeded/DistinctEntries.h"
 #include "generator/seeded/EntryOptions.h"
 #include "generator/seeded/EntrySequence.h"
+#include "library/EntryWriting.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -29,11 +29,12 @@ using korvellin::EntrySequence;
 using korvellin::GenderChoice;
 using korvellin::SeededEntry;
 using korvellin::UniqueCountRefusal;
+using korvellin::library::EntrySize;
+using korvellin::library::writeEntries;
 
 // Every size a caller gives is at least that of this release's struct: the
 // first release's structs are the smallest any caller can have.
 constexpr std::size_t OptionsSize = sizeof(korvellin_options);
-constexpr std::size_t EntrySize = sizeof(korvellin_entry);
 
 constexpr std::array<std::string_view, 8> StatusNames{
     "KORVELLIN_OK",
@@ -87,36 +88,6 @@ korvellin_status checkEntries(const korvellin_entry* entries, std::size_t count,
     return KORVELLIN_OK;
 }
 
-// Copies a text with its NUL; false if it would not fit.
-bool copyText(char (&to)[KORVELLIN_TEXT_CAPACITY], std::string_view text)
-{
-    if (text.size() >= KORVELLIN_TEXT_CAPACITY)
-        return false;
-    std::ranges::copy(text, to);
-    to[text.size()] = '\0';
-    return true;
-}
-
-// Entry k of a caller's array whose elements are entrySize bytes apart; the
-// bytes past this release's struct are zeroed, so later members read as unset.
-korvellin_status writeEntry(const SeededEntry& made, korvellin_entry* entries, std::size_t k,
-                            std::size_t entrySize)
-{
-    korvellin_entry entry{};
-    const bool fits = copyText(entry.given_name, made.names.givenName()) &&
-                      copyText(entry.family_name, made.names.LastName.view()) &&
-                      copyText(entry.full_name, made.names.everydayName()) &&
-                      copyText(entry.secret_name, made.names.SecretName.view());
-    if (!fits)
-        return KORVELLIN_ERROR_INTERNAL;
-    entry.gender =
-        made.gender == korvellin::TGender::Male ? KORVELLIN_GENDER_MALE : KORVELLIN_GENDER_FEMALE;
-    auto* to = reinterpret_cast<unsigned char*>(entries) + k * entrySize;
-    std::memcpy(to, &entry, EntrySize);
-    std::memset(to + EntrySize, 0, entrySize - EntrySize);
-    return KORVELLIN_OK;
-}
-
 // The generator reports its faults and a want of memory by exceptions, which
 // must not cross into C.
 template <class Body> korvellin_status guarded(Body body) noexcept
@@ -128,22 +99,6 @@ template <class Body> korvellin_status guarded(Body body) noexcept
     } catch (...) {
         return KORVELLIN_ERROR_INTERNAL;
     }
-}
-
-// The next count entries of the sequence into the caller's array; the caller
-// checked that count are there.
-korvellin_status writeEntries(EntrySequence& sequence, korvellin_entry* entries, std::size_t count,
-                              std::size_t entrySize)
-{
-    for (std::size_t k = 0; k < count; ++k) {
-        const SeededEntry* made = sequence.next();
-        if (made == nullptr)
-            return KORVELLIN_ERROR_INTERNAL;
-        if (const korvellin_status status = writeEntry(*made, entries, k, entrySize);
-            status != KORVELLIN_OK)
-            return status;
-    }
-    return KORVELLIN_OK;
 }
 
 } // namespace

@@ -71,6 +71,116 @@ py::object entry(const WholeNumberArgument& index, const WholeNumberArgument& se
     return py::reinterpret_steal<py::object>(record);
 }
 
+// korvellin.entry as Python calls it most: the index, then the seed and any
+// options as keywords, entry(5, seed=7, secret=True). Keyword parsing was most
+// of such a call's time, so this form is read here directly, with keyword
+// names compared as interned strings; every other call, and every argument
+// this does not take as it is (a bad gender, a number out of range, another
+// type), goes to the overloads below, which decide and word its error. So it
+// adds speed and no rule of its own.
+class EntryFastCall {
+public:
+    // After the overloads are defined: takes their place as module.entry.
+    static void install(py::module_& module)
+    {
+        overloads_ = py::object(module.attr("entry")).release().ptr();
+        doc_ = py::str(py::handle(overloads_).attr("__doc__"));
+        for (auto& [name, text] : {std::pair{&seed_, "seed"}, std::pair{&gender_, "gender"},
+                                   std::pair{&secret_, "secret"}, std::pair{&clean_, "clean"}})
+            *name = PyUnicode_InternFromString(text);
+        definition_ = {"entry", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&call)),
+                       METH_FASTCALL | METH_KEYWORDS, doc_.c_str()};
+        PyObject* function =
+            PyCFunction_NewEx(&definition_, nullptr, module.attr("__name__").ptr());
+        if (function == nullptr)
+            throw py::error_already_set();
+        module.attr("entry") = py::reinterpret_steal<py::object>(function);
+    }
+
+private:
+    static PyObject* call(PyObject*, PyObject* const* args, Py_ssize_t positional,
+                          PyObject* keywords)
+    {
+        if (PyObject* made = fast(args, positional, keywords); made != nullptr || PyErr_Occurred())
+            return made;
+        return PyObject_Vectorcall(overloads_, args, static_cast<std::size_t>(positional),
+                                   keywords);
+    }
+
+    // The entry; null with no error set for the overloads to decide, or with
+    // Python's error set if the record could not be made.
+    static PyObject* fast(PyObject* const* args, Py_ssize_t positional, PyObject* keywords)
+    {
+        if (positional != 1 || keywords == nullptr || !PyLong_CheckExact(args[0]))
+            return nullptr;
+        PyObject* seed = nullptr;
+        PyObject* gender = nullptr;
+        PyObject* secret = Py_False;
+        PyObject* clean = Py_False;
+        const Py_ssize_t count = PyTuple_GET_SIZE(keywords);
+        for (Py_ssize_t k = 0; k < count; ++k) {
+            PyObject* name = PyTuple_GET_ITEM(keywords, k);
+            PyObject* value = args[1 + k];
+            if (name == seed_)
+                seed = value;
+            else if (name == gender_)
+                gender = value;
+            else if (name == secret_)
+                secret = value;
+            else if (name == clean_)
+                clean = value;
+            else
+                return nullptr;
+        }
+        const auto flag = [](PyObject* value) {
+            return value == Py_True || value == Py_False;
+        };
+        if (seed == nullptr || !PyLong_CheckExact(seed) || !flag(secret) || !flag(clean))
+            return nullptr;
+        EntryOptions options{GenderChoice::Male, secret == Py_True, clean == Py_True};
+        if (gender != nullptr) {
+            const std::optional<GenderChoice> chosen = knownGender(gender);
+            if (!chosen)
+                return nullptr;
+            options.gender = *chosen;
+        }
+        const std::optional<std::uint64_t> index = whole(args[0]);
+        const std::optional<std::uint64_t> seedNumber = whole(seed);
+        if (!index || !seedNumber)
+            return nullptr;
+        return records.record(seededEntry(*seedNumber, *index, options), options.secretNames);
+    }
+
+    static std::optional<std::uint64_t> whole(PyObject* number)
+    {
+        const unsigned long long value = PyLong_AsUnsignedLongLong(number);
+        if (value == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+            PyErr_Clear();
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    static std::optional<GenderChoice> knownGender(PyObject* gender)
+    {
+        if (!PyUnicode_CheckExact(gender))
+            return std::nullopt;
+        try {
+            return genderChoice(py::reinterpret_borrow<py::str>(gender));
+        } catch (const py::value_error&) {
+            return std::nullopt;
+        }
+    }
+
+    static inline PyObject* overloads_ = nullptr;
+    static inline std::string doc_;
+    static inline PyMethodDef definition_{};
+    static inline PyObject* seed_ = nullptr;
+    static inline PyObject* gender_ = nullptr;
+    static inline PyObject* secret_ = nullptr;
+    static inline PyObject* clean_ = nullptr;
+};
+
 // The first release's entry(seed, index). Its two positional numbers match no
 // call of entry(index, *, seed), so an old call gives its old entry, and warns.
 py::object entrySeedFirst(const WholeNumberArgument& seed, const WholeNumberArgument& index,
@@ -234,6 +344,7 @@ PYBIND11_MODULE(_korvellin, module)
                "gender"_a = "male", flag("secret"), flag("clean"));
     module.def("entry", &entrySeedFirst, EntrySeedFirstDoc, "seed"_a, "index"_a, py::kw_only(),
                "gender"_a = "male", flag("secret"), flag("clean"));
+    EntryFastCall::install(module);
     module.def("entries", &korvellin::python::entries, EntriesDoc, "n"_a, py::kw_only(),
                "seed"_a = py::none(), "first"_a = 0, "gender"_a = "male", flag("secret"),
                flag("clean"), flag("unique"));

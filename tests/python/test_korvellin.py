@@ -306,6 +306,9 @@ class SeedKeyword(unittest.TestCase):
         ("index, seed=", lambda o: korvellin.entry(243, seed=9, **o), False),
         ("index=, seed=", lambda o: korvellin.entry(index=243, seed=9, **o), False),
         ("seed=, index=", lambda o: korvellin.entry(seed=9, index=243, **o), False),
+        # A keyword name made at run time is not interned: read the slow way.
+        ("index, seed= made", lambda o: korvellin.entry(243, **{"".join(["se", "ed"]): 9}, **o),
+         False),
         ("seed, index", lambda o: korvellin.entry(9, 243, **o), True),
         ("seed, index=", lambda o: korvellin.entry(9, index=243, **o), True),
     ]

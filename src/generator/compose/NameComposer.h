@@ -10,46 +10,37 @@
 #include "generator/compose/TNameEntry.h"
 #include "generator/compose/Tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace korvellin {
 
-template <IndexSource Random> class NameComposer {
+// Entry is what the texts are appended to: a TNameEntry, or any type with the
+// same three texts (a face's line that is written where it goes).
+template <IndexSource Random, class Entry = TNameEntry> class NameComposer {
 public:
     explicit NameComposer(Random& random)
         : random_(random)
     {
     }
 
-    void getFirstName(TNameEntry& entry) { entry.FirstName.append(draw(tables::GivenNameStems)); }
-    void getFirstNameMale(TNameEntry& entry) { entry.FirstName.append(draw(tables::MaleEndings)); }
-    void getFirstNameFemale(TNameEntry& entry)
-    {
-        entry.FirstName.append(draw(tables::FemaleEndings));
-    }
-    void getLastName1(TNameEntry& entry) { entry.LastName.append(draw(tables::FamilyFirstHalves)); }
-    void getLastName2(TNameEntry& entry, TGender gender)
+    void getFirstName(Entry& entry) { entry.FirstName.append(draw(tables::GivenNameStems)); }
+    void getFirstNameMale(Entry& entry) { entry.FirstName.append(draw(tables::MaleEndings)); }
+    void getFirstNameFemale(Entry& entry) { entry.FirstName.append(draw(tables::FemaleEndings)); }
+    void getLastName1(Entry& entry) { entry.LastName.append(draw(tables::FamilyFirstHalves)); }
+    void getLastName2(Entry& entry, TGender gender)
     {
         entry.LastName.append(draw(gender == TGender::Male ? tables::MaleFamilySecondHalves
                                                            : tables::FemaleFamilySecondHalves));
     }
-    void getSecretName1(TNameEntry& entry)
-    {
-        entry.SecretName.append(draw(tables::SecretSyllables1));
-    }
-    void getSecretName2(TNameEntry& entry)
-    {
-        entry.SecretName.append(draw(tables::SecretSyllables2));
-    }
-    void getSecretName3(TNameEntry& entry)
-    {
-        entry.SecretName.append(draw(tables::SecretSyllables3));
-    }
+    void getSecretName1(Entry& entry) { entry.SecretName.append(draw(tables::SecretSyllables1)); }
+    void getSecretName2(Entry& entry) { entry.SecretName.append(draw(tables::SecretSyllables2)); }
+    void getSecretName3(Entry& entry) { entry.SecretName.append(draw(tables::SecretSyllables3)); }
 
     // One of the six patterns, then one draw from each of its tables.
-    void getSecretName(TNameEntry& entry)
+    void getSecretName(Entry& entry)
     {
         const auto& pattern =
             tables::SecretNamePatterns[drawIndex(tables::SecretNamePatterns.size())];
@@ -61,7 +52,7 @@ public:
     // A whole entry as a generation run makes it, starting from an empty one:
     // given name, then family name, four draws always in this order, then the
     // secret name.
-    void composeEntry(TNameEntry& entry, const TGenerationOptions& options)
+    void composeEntry(Entry& entry, const TGenerationOptions& options)
     {
         entry.clear();
         getFirstName(entry);
@@ -88,5 +79,36 @@ private:
 
     Random& random_;
 };
+
+// The longest texts composeEntry can make, from the tables: a face that keeps
+// an entry's texts in room of its own checks that room against these when it
+// compiles, so that writing an entry there has nothing left to refuse.
+struct TextLengths {
+    std::size_t given; // without the space its ending carries
+    std::size_t family;
+    std::size_t everyday; // given, space, family
+    std::size_t secret;
+};
+
+constexpr TextLengths longestTexts()
+{
+    const auto longest = [](const auto& table) -> std::size_t {
+        return std::ranges::max(table, {}, &tables::Word::size).size;
+    };
+    TextLengths lengths{};
+    lengths.given = longest(tables::GivenNameStems) +
+                    std::max(longest(tables::MaleEndings), longest(tables::FemaleEndings)) - 1;
+    lengths.family =
+        longest(tables::FamilyFirstHalves) + std::max(longest(tables::MaleFamilySecondHalves),
+                                                      longest(tables::FemaleFamilySecondHalves));
+    lengths.everyday = lengths.given + 1 + lengths.family;
+    for (const auto& pattern : tables::SecretNamePatterns) {
+        std::size_t length = 0;
+        for (const tables::SyllableTable* syllables : pattern)
+            length += syllables != nullptr ? longest(*syllables) : 0;
+        lengths.secret = std::max(lengths.secret, length);
+    }
+    return lengths;
+}
 
 } // namespace korvellin

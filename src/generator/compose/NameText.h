@@ -11,14 +11,20 @@ namespace korvellin {
 // A text of an entry, made of table words and held inline, so no entry ever
 // allocates. A copy of a fixed size is much cheaper than one whose length
 // varies: an append copies a word's whole slot, and a reader may copy the whole
-// capacity at once. An entry's longest text is 19 letters; an append that would
-// not fit, from an operation called far more often than any entry calls it, is
-// refused with an exception rather than written past the end.
+// capacity at once. Every byte past the text is NUL (clearing costs one store,
+// and a word's slot is NUL past its text), so such a copy is the text followed
+// by NULs, as a C string field wants it. An entry's longest text is 19 letters; an append that
+// would not fit, from an operation called far more often than any entry calls it, is refused with
+// an exception rather than written past the end.
 class NameText {
 public:
     static constexpr std::size_t Capacity = 32;
 
-    void clear() { size_ = 0; }
+    void clear()
+    {
+        std::memset(text_, 0, Capacity);
+        size_ = 0;
+    }
 
     void append(const tables::Word& word)
     {
@@ -28,7 +34,7 @@ public:
         size_ += word.size;
     }
 
-    // Always Capacity bytes readable, whatever the size.
+    // Always Capacity bytes readable, whatever the size; NULs past the text.
     const char* data() const { return text_; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -38,7 +44,7 @@ public:
 private:
     [[noreturn]] static void refuseAppend();
 
-    char text_[Capacity];
+    char text_[Capacity] = {};
     std::size_t size_ = 0;
 };
 

@@ -7,6 +7,7 @@
 // words live here.
 
 #include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/EntrySeeds.h"
 #include "generator/seeded/SeededEntry.h"
 #include "generator/seeded/UniqueSequence.h"
 
@@ -44,6 +45,7 @@ public:
     EntrySequence(std::uint64_t seed, std::uint64_t first, std::uint64_t count,
                   const EntryOptions& options)
         : seed_(seed)
+        , seeds_(seed)
         , index_(first)
         , remaining_(count)
         , options_(options)
@@ -68,12 +70,27 @@ public:
                 return nullptr;
             entry_ = *made;
         } else {
-            seededEntry(seed_, index_++, options_, entry_);
+            seededEntry(seeds_, index_++, options_, entry_);
         }
         // Counted only once made: keeping a unique one may run out of memory.
         --remaining_;
         return &entry_;
     }
+
+    // The next entry of a plain sequence composed straight into names, a
+    // face's own texts that the composer fills (a line written where it goes),
+    // so that it is never copied; its gender, or nothing once count entries
+    // have been given. A unique sequence keeps each entry it gives, so it
+    // gives them only whole, by next(): see unique().
+    template <class Names> std::optional<TGender> nextInto(Names& names)
+    {
+        if (remaining_ == 0 || unique_)
+            return std::nullopt;
+        --remaining_;
+        return composeSeeded(seeds_, index_++, options_, names);
+    }
+
+    bool unique() const { return unique_.has_value(); }
 
     // How many of the count are still to come.
     std::uint64_t remaining() const { return remaining_; }
@@ -87,6 +104,7 @@ public:
 
 private:
     std::uint64_t seed_;
+    EntrySeeds seeds_;
     std::uint64_t index_;
     std::uint64_t remaining_;
     EntryOptions options_;

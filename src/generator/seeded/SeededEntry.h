@@ -5,9 +5,12 @@
 // its own (EntrySeeds), so any entry can be made directly, in any order, from
 // any thread, without state and without allocating.
 
+#include "generator/compose/NameComposer.h"
 #include "generator/compose/TGenerationOptions.h"
 #include "generator/compose/TNameEntry.h"
 #include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/EntrySeeds.h"
+#include "generator/seeded/OffensiveWords.h"
 
 #include <cstdint>
 
@@ -24,9 +27,36 @@ struct SeededEntry {
 // is clean: entry i is still entry i whatever the batch around it.
 SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);
 
-// The same, made in an entry the caller holds, whatever it held before: a
-// caller that hands entries on in place copies none of them.
-void seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options,
-                 SeededEntry& entry);
+// Entry index's names composed into names, a TNameEntry or another entry the
+// composer fills (NameComposer's Entry), from seeds, the batch's sources;
+// its gender returned. What seededEntry makes, in a face's own texts.
+template <class Names>
+TGender composeSeeded(const EntrySeeds& seeds, std::uint64_t index, const EntryOptions& options,
+                      Names& names)
+{
+    RandomSource random = seeds.source(index);
+    NameComposer<RandomSource, Names> composer(random);
+    TGenerationOptions generation = options.generation(
+        options.gender == GenderChoice::Female ? TGender::Female : TGender::Male);
+    // Ends: about one drawn entry in 600 holds a listed word.
+    do {
+        if (options.gender == GenderChoice::Any)
+            generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
+        composer.composeEntry(names, generation);
+    } while (options.clean && (containsOffensiveWord(names.everydayName()) ||
+                               containsOffensiveWord(names.SecretName)));
+    return generation.Gender;
+}
+
+SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);
+
+// The same, made in an entry the caller holds, whatever it held before, from
+// the batch's sources: a caller that hands entries on in place copies none of
+// them.
+inline void seededEntry(const EntrySeeds& seeds, std::uint64_t index, const EntryOptions& options,
+                        SeededEntry& entry)
+{
+    entry.gender = composeSeeded(seeds, index, options, entry.names);
+}
 
 } // namespace korvellin
