@@ -2,9 +2,9 @@
 # Installs the Debian packages a group of tasks needs, and only those missing, so
 # that a second run costs a dpkg query. Groups: build (enough to build and run the
 # program and the companion), python (enough to pip install the Python module
-# into a virtual environment, without Qt), test (all of these, and what the whole
-# build, the test suite, the benchmarks and the packages use), web (enough to
-# build the generator as WebAssembly and its npm package). --list prints a
+# into a virtual environment, without Qt), web (enough to build the generator as
+# WebAssembly and its npm package), test (all of these, and what the whole
+# build, the test suite, the benchmarks and the packages use). --list prints a
 # group's packages instead.
 #
 #   scripts/install-deps.sh [--list] GROUP...
@@ -51,9 +51,9 @@ for group in "$@"; do
     build | test) packages+=("${build_packages[@]}")
         packages_where_known+=("${build_packages_where_known[@]}") ;;&
     python | test) packages+=("${python_packages[@]}") ;;&
+    web | test) packages+=("${web_packages[@]}") ;;&
     test) packages+=("${test_packages[@]}") ;;
-    web) packages+=("${web_packages[@]}") ;;
-    build | python) ;;
+    build | python | web) ;;
     *) echo "install-deps: unknown group '$group' (use build, python, test or web)" >&2; exit 2 ;;
     esac
 done
