@@ -38,7 +38,13 @@ RtfDocumentWriter::RtfDocumentWriter(RtfFontTable fonts, RtfSink sink)
 
 void RtfDocumentWriter::switchTo(const TTextAttributes& format)
 {
-    const int face = fonts_.numberOf(format.Name);
+    // Runs and marks mostly share the face before them, and comparing its bytes
+    // costs far less than the table's case-insensitive lookup.
+    if (lastFaceNumber_ < 0 || format.Name != lastFaceName_) {
+        lastFaceNumber_ = fonts_.numberOf(format.Name);
+        lastFaceName_ = format.Name;
+    }
+    const int face = lastFaceNumber_;
     const int size = halfPoints(format.Size);
     if (face == face_ && size == size_)
         return;

@@ -50,6 +50,9 @@ private:
     // carries on across paragraphs until changed.
     int face_ = -1;
     int size_ = -1;
+    // The face last looked up, spelled as it was asked for, and its number.
+    std::string lastFaceName_;
+    int lastFaceNumber_ = -1;
 };
 
 // False when the sink refused a piece; nothing more was written after it.
