@@ -180,7 +180,7 @@ class Process(unittest.TestCase):
         if os.environ.get("KORVELLIN_SANITIZED"):
             self.skipTest("sanitizers reserve far more address space than any limit here")
         cases = [
-            ("unique secret names", 60_000, ["--unique", "--secret", "-n", "1000000"]),
+            ("unique secret names", 60_000, ["--unique", "--secret", "-n", "10000000"]),
         ]
         for name, limit, arguments in cases:
             with self.subTest(name):

@@ -2,53 +2,83 @@
 
 #include "generator/compose/EverydayNameParts.h"
 
-#include <algorithm>
-
 namespace korvellin {
 
 namespace {
 
-// The position of a text in a sorted list, if it is there.
-std::optional<std::size_t> positionOf(const std::vector<std::string>& texts, std::string_view text)
+std::vector<std::string_view> views(const std::vector<std::string>& texts)
 {
-    const auto found = std::ranges::lower_bound(texts, text, std::less<>{});
-    if (found == texts.end() || *found != text)
-        return std::nullopt;
-    return static_cast<std::size_t>(found - texts.begin());
+    return {texts.begin(), texts.end()};
 }
 
 } // namespace
 
 UniqueEntries::UniqueEntries(bool secret, std::size_t expected)
-    : secret_(secret)
+    : UniqueEntries(secret, expected, everydayNamePartsOfEither())
 {
-    EverydayNameParts parts = everydayNamePartsOfEither();
-    given_ = std::move(parts.given);
-    family_ = std::move(parts.family);
+}
+
+UniqueEntries::UniqueEntries(bool secret, std::size_t expected, const EverydayNameParts& parts)
+    : secret_(secret)
+    , given_(views(parts.given))
+    , family_(views(parts.family))
+    , seenPairs_(secret ? expected : 0)
+{
     if (secret_)
-        seenTexts_.reserve(expected);
+        secretNames_.emplace();
     else
         seenEveryday_.resize(given_.size() * family_.size());
 }
 
-std::optional<std::size_t> UniqueEntries::everydayNumber(std::string_view given,
-                                                         std::string_view family) const
+std::optional<std::uint64_t> UniqueEntries::everydayNumber(std::string_view given,
+                                                           std::string_view family) const
 {
-    const auto givenAt = positionOf(given_, given);
-    const auto familyAt = positionOf(family_, family);
+    const auto givenAt = given_.numberOf(given);
+    const auto familyAt = family_.numberOf(family);
     if (!givenAt || !familyAt)
         return std::nullopt;
-    return *givenAt * family_.size() + *familyAt;
+    return std::uint64_t{*givenAt} * family_.size() + *familyAt;
+}
+
+std::optional<std::uint64_t> UniqueEntries::pairNumber(std::string_view given,
+                                                       std::string_view family,
+                                                       std::string_view secret) const
+{
+    const auto everyday = everydayNumber(given, family);
+    if (!everyday)
+        return std::nullopt;
+    const auto secretAt = secretNames_->numberOf(secret);
+    if (!secretAt)
+        return std::nullopt;
+    return *everyday * secretNames_->space() + *secretAt;
+}
+
+std::optional<std::uint64_t> UniqueEntries::numberOf(std::string_view given,
+                                                     std::string_view family,
+                                                     std::string_view secret) const
+{
+    return secret_ ? pairNumber(given, family, secret) : everydayNumber(given, family);
+}
+
+bool UniqueEntries::isNew(std::uint64_t number)
+{
+    if (secret_)
+        return seenPairs_.insert(number);
+    const bool isNew = !seenEveryday_[number];
+    seenEveryday_[number] = true;
+    return isNew;
+}
+
+void UniqueEntries::prefetch(std::uint64_t number) const
+{
+    if (secret_)
+        seenPairs_.prefetch(number);
 }
 
 bool UniqueEntries::isNew(std::string_view given, std::string_view family, std::string_view secret)
 {
-    if (!secret_)
-        if (const auto number = everydayNumber(given, family)) {
-            const bool isNew = !seenEveryday_[*number];
-            seenEveryday_[*number] = true;
-            return isNew;
-        }
+    if (const auto number = numberOf(given, family, secret))
+        return isNew(*number);
     std::string key(given);
     key += family;
     if (secret_) {
