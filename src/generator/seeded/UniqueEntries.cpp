@@ -30,34 +30,35 @@ UniqueEntries::UniqueEntries(bool secret, std::size_t expected, const EverydayNa
         seenEveryday_.resize(given_.size() * family_.size());
 }
 
-std::optional<std::uint64_t> UniqueEntries::everydayNumber(std::string_view given,
-                                                           std::string_view family) const
+std::optional<std::uint64_t> UniqueEntries::numberOf(std::optional<std::uint32_t> givenAt,
+                                                     std::optional<std::uint32_t> familyAt,
+                                                     std::string_view secret) const
 {
-    const auto givenAt = given_.numberOf(given);
-    const auto familyAt = family_.numberOf(family);
     if (!givenAt || !familyAt)
         return std::nullopt;
-    return std::uint64_t{*givenAt} * family_.size() + *familyAt;
-}
-
-std::optional<std::uint64_t> UniqueEntries::pairNumber(std::string_view given,
-                                                       std::string_view family,
-                                                       std::string_view secret) const
-{
-    const auto everyday = everydayNumber(given, family);
-    if (!everyday)
-        return std::nullopt;
+    const std::uint64_t everyday = std::uint64_t{*givenAt} * family_.size() + *familyAt;
+    if (!secret_)
+        return everyday;
     const auto secretAt = secretNames_->numberOf(secret);
     if (!secretAt)
         return std::nullopt;
-    return *everyday * secretNames_->space() + *secretAt;
+    return everyday * secretNames_->space() + *secretAt;
 }
 
 std::optional<std::uint64_t> UniqueEntries::numberOf(std::string_view given,
                                                      std::string_view family,
                                                      std::string_view secret) const
 {
-    return secret_ ? pairNumber(given, family, secret) : everydayNumber(given, family);
+    return numberOf(given_.numberOf(given), family_.numberOf(family), secret);
+}
+
+std::optional<std::uint64_t> UniqueEntries::numberOf(const TNameEntry& names) const
+{
+    // An entry's texts are padded to their capacity, so they are read in place.
+    static_assert(NameText::Capacity >= ShortTextNumbers::MaxSize);
+    return numberOf(given_.numberOfPadded(names.FirstName.data(), names.FirstName.size()),
+                    family_.numberOfPadded(names.LastName.data(), names.LastName.size()),
+                    names.SecretName);
 }
 
 bool UniqueEntries::isNew(std::uint64_t number)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/compose/EverydayNameParts.h"
+#include "generator/compose/TNameEntry.h"
 #include "generator/seeded/NumberSet.h"
 #include "generator/seeded/SecretNameNumbers.h"
 #include "generator/seeded/ShortTextNumbers.h"
@@ -36,6 +37,8 @@ public:
     // answers come in meanwhile (see prefetch).
     std::optional<std::uint64_t> numberOf(std::string_view given, std::string_view family,
                                           std::string_view secret) const;
+    // The same for an entry's texts, a little faster.
+    std::optional<std::uint64_t> numberOf(const TNameEntry& names) const;
     bool isNew(std::uint64_t number);
     // Starts bringing in what isNew(number) will read; only a hint.
     void prefetch(std::uint64_t number) const;
@@ -43,10 +46,9 @@ public:
 private:
     UniqueEntries(bool secret, std::size_t expected, const EverydayNameParts& parts);
 
-    std::optional<std::uint64_t> everydayNumber(std::string_view given,
-                                                std::string_view family) const;
-    std::optional<std::uint64_t> pairNumber(std::string_view given, std::string_view family,
-                                            std::string_view secret) const;
+    std::optional<std::uint64_t> numberOf(std::optional<std::uint32_t> givenAt,
+                                          std::optional<std::uint32_t> familyAt,
+                                          std::string_view secret) const;
 
     bool secret_;
     ShortTextNumbers given_;  // every given name either gender makes

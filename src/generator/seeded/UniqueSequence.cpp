@@ -17,8 +17,7 @@ UniqueSequence::UniqueSequence(std::uint64_t seed, std::uint64_t first, const En
 void UniqueSequence::makeNext(Made& made)
 {
     seededEntry(seed_, index_++, options_, made.entry);
-    const TNameEntry& names = made.entry.names;
-    made.number = seen_.numberOf(names.FirstName, names.LastName, names.SecretName);
+    made.number = seen_.numberOf(made.entry.names);
     if (made.number)
         seen_.prefetch(*made.number);
 }
