@@ -10,9 +10,9 @@
 
 namespace korvellin {
 
-// Numbers every secret name the tables make by its text, below space(): the
-// first way of drawing it, by pattern and then by its syllables' places, the
-// earlier the pattern and the shorter its first syllables the sooner. Two ways
+// Numbers every secret name the tables make by its text, below space(). A
+// text's number is that of the first way of drawing it, trying the patterns in
+// order and, within one, shorter first syllables before longer ones: two ways
 // of drawing the same letters ("Kar" + "ak" and "Karak") give one number, and
 // equal numbers spell equal texts.
 class SecretNameNumbers {
