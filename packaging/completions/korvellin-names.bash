@@ -32,7 +32,7 @@ _korvellin_names()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-n --count --first --gender --female --secret --dethek
-            --unique --clean --seed --show-seed --format -h --help --version' -- "$cur"))
+            --unique --clean --seed --show-seed -q --quiet --format -h --help --version' -- "$cur"))
     fi
 } &&
     complete -F _korvellin_names korvellin-names

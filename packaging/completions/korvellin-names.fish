@@ -11,6 +11,7 @@ complete -c korvellin-names -l unique -d 'Leave out every entry that repeats an 
 complete -c korvellin-names -l clean -d 'Draw again every entry whose names hold a listed offensive word'
 complete -c korvellin-names -l seed -x -d 'Draw from seed N'
 complete -c korvellin-names -l show-seed -d 'Tell the seed on standard error'
+complete -c korvellin-names -s q -l quiet -d 'Draw no progress line'
 complete -c korvellin-names -l format -x -a 'text names tsv csv json jsonl rtf' -d 'Output format'
 complete -c korvellin-names -s h -l help -d 'Show the help and exit'
 complete -c korvellin-names -l version -d 'Show the version and exit'

@@ -5,6 +5,7 @@
 #include "cli/EntryFormats.h"
 #include "cli/NamesLine.h"
 #include "cli/OutputBuffer.h"
+#include "cli/ProgressLine.h"
 #include "cli/RtfStreamingSheet.h"
 #include "cli/StreamingSheet.h"
 #include "generator/seeded/EntrySequence.h"
@@ -30,24 +31,26 @@ constexpr int BadUsage = 2;
 // the sequence ends or the output fails.
 template <class WriteEntry>
 void writeEntries(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out,
-                  WriteEntry writeEntry)
+                  ProgressLine& progress, WriteEntry writeEntry)
 {
     while (out.good()) {
         const SeededEntry* entry = sequence.next();
         if (!entry)
             break;
         writeEntry(entry->names, options.generation(entry->gender));
+        progress.entryDone();
     }
 }
 
 // Names lines composed where they are written; a plain sequence only.
-void writeNamesLines(EntrySequence& sequence, OutputBuffer& out)
+void writeNamesLines(EntrySequence& sequence, OutputBuffer& out, ProgressLine& progress)
 {
     while (out.good()) {
         NamesLine line(out.reserve<NamesLine::Room>());
         if (!sequence.nextInto(line))
             break;
         out.commit(line.finish());
+        progress.entryDone();
     }
 }
 
@@ -63,7 +66,8 @@ SheetContent fontsProbe(const CompanionOptions& options)
 }
 
 // The entries as a sheet, written as the program saves it while they are made.
-void writeRtfSheet(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out)
+void writeRtfSheet(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out,
+                   ProgressLine& progress)
 {
     // A piece the output refused has already set the output's state, which the
     // caller reports; the writer only stops early.
@@ -72,20 +76,22 @@ void writeRtfSheet(const CompanionOptions& options, EntrySequence& sequence, Out
         return out.good();
     });
     RtfStreamingSheet sheet(writer);
-    writeEntries(options, sequence, out,
+    writeEntries(options, sequence, out, progress,
                  [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
                      GenerationRun::appendEntry(sheet, entry, generation);
                  });
     [[maybe_unused]] const bool written = writer.finish();
 }
 
-void writeFormat(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out)
+void writeFormat(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out,
+                 std::FILE* err)
 {
+    ProgressLine progress(err, !options.quiet && isTerminal(err), options.count);
     const bool secret = options.entries.secretNames;
     switch (options.format) {
     case OutputFormat::Text: {
         StreamingSheet sheet(out);
-        writeEntries(options, sequence, out,
+        writeEntries(options, sequence, out, progress,
                      [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
                          GenerationRun::appendEntry(sheet, entry, generation);
                      });
@@ -93,23 +99,23 @@ void writeFormat(const CompanionOptions& options, EntrySequence& sequence, Outpu
     }
     case OutputFormat::Names:
         if (!sequence.unique()) {
-            writeNamesLines(sequence, out);
+            writeNamesLines(sequence, out, progress);
             break;
         }
-        writeEntries(options, sequence, out,
+        writeEntries(options, sequence, out, progress,
                      [&](const TNameEntry& entry, const TGenerationOptions&) {
                          writeNames(out, entry, secret);
                      });
         break;
     case OutputFormat::Tsv:
-        writeEntries(options, sequence, out,
+        writeEntries(options, sequence, out, progress,
                      [&](const TNameEntry& entry, const TGenerationOptions&) {
                          writeTsv(out, entry, secret);
                      });
         break;
     case OutputFormat::Csv:
         writeCsvHeader(out, secret);
-        writeEntries(options, sequence, out,
+        writeEntries(options, sequence, out, progress,
                      [&](const TNameEntry& entry, const TGenerationOptions&) {
                          writeCsv(out, entry, secret);
                      });
@@ -117,7 +123,7 @@ void writeFormat(const CompanionOptions& options, EntrySequence& sequence, Outpu
     case OutputFormat::Json: {
         out.put('[');
         std::string_view before = "\n";
-        writeEntries(options, sequence, out,
+        writeEntries(options, sequence, out, progress,
                      [&](const TNameEntry& entry, const TGenerationOptions& generation) {
                          out.write(before);
                          before = ",\n";
@@ -127,14 +133,14 @@ void writeFormat(const CompanionOptions& options, EntrySequence& sequence, Outpu
         break;
     }
     case OutputFormat::Jsonl:
-        writeEntries(options, sequence, out,
+        writeEntries(options, sequence, out, progress,
                      [&](const TNameEntry& entry, const TGenerationOptions& generation) {
                          writeJsonObject(out, entry, generation.Gender, secret);
                          out.put('\n');
                      });
         break;
     case OutputFormat::Rtf:
-        writeRtfSheet(options, sequence, out);
+        writeRtfSheet(options, sequence, out, progress);
         break;
     }
     out.flush();
@@ -188,7 +194,7 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
     if (options.showSeed)
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
-    writeFormat(options, std::get<EntrySequence>(made), out);
+    writeFormat(options, std::get<EntrySequence>(made), out, err);
     return finish(out, err);
 }
 

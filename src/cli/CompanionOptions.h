@@ -27,6 +27,7 @@ struct CompanionOptions {
     std::optional<std::uint64_t> seed;
     OutputFormat format = OutputFormat::Text;
     bool showSeed = false;
+    bool quiet = false; // no progress line, even at a terminal
     bool help = false;
     bool version = false;
 

@@ -106,6 +106,11 @@ inline constexpr std::array Options{
                .takes = [](CompanionOptions& o) { o.showSeed = true; },
                .help = "tell the seed on standard error, so a batch you like can be\n"
                        "made again with --seed"},
+    OptionSpec{.longName = "--quiet",
+               .shortName = 'q',
+               .takes = [](CompanionOptions& o) { o.quiet = true; },
+               .help = "draw no progress line on standard error; one is drawn only\n"
+                       "there at a terminal, for a run that takes over a second"},
     OptionSpec{.longName = "--format",
                .valueName = "F",
                .takes = FormatChoices,

@@ -23,9 +23,10 @@ public:
     // A refused piece has stopped the writer; the output it went to says why.
     void appendLine(std::string_view text) override
     {
-        if (!text.empty())
-            writer_.writeRun(text, insertion());
-        writer_.endParagraph(insertion());
+        if (text.empty())
+            writer_.endParagraph(insertion());
+        else
+            writer_.writeParagraph(text, insertion());
     }
 
 private:

@@ -9,11 +9,15 @@ import csv
 import io
 import json
 import os
+import pty
+import re
+import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 NAMES = None
@@ -180,7 +184,7 @@ class Process(unittest.TestCase):
         if os.environ.get("KORVELLIN_SANITIZED"):
             self.skipTest("sanitizers reserve far more address space than any limit here")
         cases = [
-            ("unique secret names", 60_000, ["--unique", "--secret", "-n", "1000000"]),
+            ("unique secret names", 60_000, ["--unique", "--secret", "-n", "10000000"]),
         ]
         for name, limit, arguments in cases:
             with self.subTest(name):
@@ -222,6 +226,72 @@ class Process(unittest.TestCase):
 
 
 COMPLETIONS = os.path.join(TESTS, "..", "packaging", "completions")
+
+
+def at_terminal(command, timeout=TIMEOUT):
+    """Runs command with its standard error on a pseudo-terminal and its
+    standard output into cksum; gives the exit status, all the terminal showed,
+    and the checksum of the output. The whole process group is killed at the
+    time limit."""
+    master, slave = pty.openpty()
+    script = 'set -o pipefail; "$0" "$@" | cksum'
+    with subprocess.Popen(["bash", "-c", script, *command], stdin=subprocess.DEVNULL,
+                          stdout=subprocess.PIPE, stderr=slave,
+                          start_new_session=True) as process:
+        os.close(slave)
+        shown = b""
+        deadline = time.monotonic() + timeout
+        try:
+            while True:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    raise AssertionError(f"{command}: still running after {timeout} s")
+                if select.select([master], [], [], left)[0]:
+                    try:
+                        chunk = os.read(master, 65536)
+                    except OSError:  # the terminal's last writer has gone
+                        break
+                    if not chunk:
+                        break
+                    shown += chunk
+            checksum = process.stdout.read()
+            process.wait(max(deadline - time.monotonic(), 1))
+        finally:
+            os.close(master)
+    return process.returncode, shown, checksum
+
+
+class Progress(unittest.TestCase):
+    # Well over a second anywhere: 100 million names, or 10 million in a
+    # sanitized build.
+    COUNT = "10000000" if os.environ.get("KORVELLIN_SANITIZED") else "100000000"
+
+    def test_a_long_run_at_a_terminal_tells_its_progress_and_clears_it(self):
+        status, shown, drawn = at_terminal([NAMES, "--format", "names", "--seed", "1", "-n", self.COUNT])
+        self.assertEqual(status, 0, shown)
+        # The terminal turns the line feeds it is sent into CR LF; none is sent.
+        lines = shown.split(b"\r\x1b[K")
+        self.assertEqual(lines[0], b"", shown[:200])
+        self.assertEqual(lines[-1], b"", shown[-200:])
+        line = rb"(\d+) of %s entries, \d+\.\d\d million a second, \d+ s left" % self.COUNT.encode()
+        done = []
+        for text in lines[1:-1]:
+            match = re.fullmatch(line, text)
+            self.assertIsNotNone(match, text)
+            done.append(int(match.group(1)))
+        self.assertTrue(done, "no progress line was drawn")
+        self.assertEqual(done, sorted(done))
+        self.assertLess(done[-1], int(self.COUNT))
+
+        # --quiet draws nothing, and the output is the same either way.
+        status, shown, quiet = at_terminal(
+            [NAMES, "--format", "names", "--seed", "1", "-n", self.COUNT, "--quiet"])
+        self.assertEqual((status, shown), (0, b""))
+        self.assertEqual(drawn, quiet)
+
+    def test_a_run_too_short_to_wonder_about_draws_nothing(self):
+        self.assertEqual(at_terminal([NAMES, "-n", "1000", "--secret"])[:2], (0, b""))
 
 
 class Completion(unittest.TestCase):

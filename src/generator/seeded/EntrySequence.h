@@ -98,9 +98,11 @@ public:
     std::uint64_t seed() const { return seed_; }
     const EntryOptions& options() const { return options_; }
 
-    // How many entries a unique sequence keeps room for at the start; the rest
-    // grows as they come, so a huge count costs nothing up front.
-    static constexpr std::uint64_t UniqueEntriesSizedAtStart = 1 << 16;
+    // How many entries a unique sequence keeps room for at the start, so that
+    // its set never grows (and never holds two tables at once) for the counts
+    // people ask for; the room is memory only once entries land in it, and a
+    // larger count grows as its entries come.
+    static constexpr std::uint64_t UniqueEntriesSizedAtStart = std::uint64_t{1} << 23;
 
 private:
     std::uint64_t seed_;

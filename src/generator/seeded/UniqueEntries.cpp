@@ -2,53 +2,84 @@
 
 #include "generator/compose/EverydayNameParts.h"
 
-#include <algorithm>
-
 namespace korvellin {
 
 namespace {
 
-// The position of a text in a sorted list, if it is there.
-std::optional<std::size_t> positionOf(const std::vector<std::string>& texts, std::string_view text)
+std::vector<std::string_view> views(const std::vector<std::string>& texts)
 {
-    const auto found = std::lower_bound(texts.begin(), texts.end(), text, std::less<>{});
-    if (found == texts.end() || *found != text)
-        return std::nullopt;
-    return static_cast<std::size_t>(found - texts.begin());
+    return {texts.begin(), texts.end()};
 }
 
 } // namespace
 
 UniqueEntries::UniqueEntries(bool secret, std::size_t expected)
-    : secret_(secret)
+    : UniqueEntries(secret, expected, everydayNamePartsOfEither())
 {
-    EverydayNameParts parts = everydayNamePartsOfEither();
-    given_ = std::move(parts.given);
-    family_ = std::move(parts.family);
+}
+
+UniqueEntries::UniqueEntries(bool secret, std::size_t expected, const EverydayNameParts& parts)
+    : secret_(secret)
+    , given_(views(parts.given))
+    , family_(views(parts.family))
+    , seenPairs_(secret ? expected : 0)
+{
     if (secret_)
-        seenTexts_.reserve(expected);
+        secretNames_.emplace();
     else
         seenEveryday_.resize(given_.size() * family_.size());
 }
 
-std::optional<std::size_t> UniqueEntries::everydayNumber(std::string_view given,
-                                                         std::string_view family) const
+std::optional<std::uint64_t> UniqueEntries::numberOf(std::optional<std::uint32_t> givenAt,
+                                                     std::optional<std::uint32_t> familyAt,
+                                                     std::string_view secret) const
 {
-    const auto givenAt = positionOf(given_, given);
-    const auto familyAt = positionOf(family_, family);
     if (!givenAt || !familyAt)
         return std::nullopt;
-    return *givenAt * family_.size() + *familyAt;
+    const std::uint64_t everyday = std::uint64_t{*givenAt} * family_.size() + *familyAt;
+    if (!secret_)
+        return everyday;
+    const auto secretAt = secretNames_->numberOf(secret);
+    if (!secretAt)
+        return std::nullopt;
+    return everyday * secretNames_->space() + *secretAt;
+}
+
+std::optional<std::uint64_t> UniqueEntries::numberOf(std::string_view given,
+                                                     std::string_view family,
+                                                     std::string_view secret) const
+{
+    return numberOf(given_.numberOf(given), family_.numberOf(family), secret);
+}
+
+std::optional<std::uint64_t> UniqueEntries::numberOf(const TNameEntry& names) const
+{
+    // An entry's texts are padded to their capacity, so they are read in place.
+    static_assert(NameText::Capacity >= ShortTextNumbers::MaxSize);
+    return numberOf(given_.numberOfPadded(names.FirstName.data(), names.FirstName.size()),
+                    family_.numberOfPadded(names.LastName.data(), names.LastName.size()),
+                    names.SecretName);
+}
+
+bool UniqueEntries::isNew(std::uint64_t number)
+{
+    if (secret_)
+        return seenPairs_.insert(number);
+    const bool isNew = !seenEveryday_[number];
+    seenEveryday_[number] = true;
+    return isNew;
+}
+
+void UniqueEntries::prefetch(std::uint64_t number) const
+{
+    if (secret_)
+        seenPairs_.prefetch(number);
 }
 
 bool UniqueEntries::isNew(std::string_view given, std::string_view family, std::string_view secret)
 {
-    if (!secret_)
-        if (const auto number = everydayNumber(given, family)) {
-            const bool isNew = !seenEveryday_[*number];
-            seenEveryday_[*number] = true;
-            return isNew;
-        }
+    if (const auto number = numberOf(given, family, secret))
+        return isNew(*number);
     std::string key(given);
     key += family;
     if (secret_) {

@@ -14,15 +14,31 @@ UniqueSequence::UniqueSequence(std::uint64_t seed, std::uint64_t first, const En
 {
 }
 
+void UniqueSequence::makeNext(Made& made)
+{
+    seededEntry(seed_, index_++, options_, made.entry);
+    made.number = seen_.numberOf(made.entry.names);
+    if (made.number)
+        seen_.prefetch(*made.number);
+}
+
 std::optional<SeededEntry> UniqueSequence::next()
 {
     if (remaining_ == 0)
         return std::nullopt;
+    if (!ahead_) {
+        makeNext(made_[current_]);
+        ahead_ = true;
+    }
     for (;;) {
-        SeededEntry entry = seededEntry(seed_, index_++, options_);
-        if (seen_.isNew(entry.names.FirstName, entry.names.LastName, entry.names.SecretName)) {
+        const Made& made = made_[current_];
+        current_ ^= 1;
+        makeNext(made_[current_]);
+        const TNameEntry& names = made.entry.names;
+        if (made.number ? seen_.isNew(*made.number)
+                        : seen_.isNew(names.FirstName, names.LastName, names.SecretName)) {
             --remaining_;
-            return entry;
+            return made.entry;
         }
     }
 }

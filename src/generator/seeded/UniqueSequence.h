@@ -31,11 +31,24 @@ public:
     std::uint64_t remaining() const { return remaining_; }
 
 private:
+    // An entry made, with the number of its texts.
+    struct Made {
+        SeededEntry entry;
+        std::optional<std::uint64_t> number;
+    };
+
+    void makeNext(Made& made);
+
     std::uint64_t seed_;
     std::uint64_t index_;
     EntryOptions options_;
     std::uint64_t remaining_;
     UniqueEntries seen_;
+    // The entry being looked at and the next one, made one step ahead so that
+    // the set's memory for it comes in while this one is looked up.
+    Made made_[2];
+    int current_ = 0;
+    bool ahead_ = false;
 };
 
 } // namespace korvellin

@@ -2,6 +2,7 @@
 
 #include "sheet/model/Utf8Decoder.h"
 
+#include <array>
 #include <charconv>
 
 namespace korvellin {
@@ -41,24 +42,57 @@ void appendNonAscii(std::string& out, char32_t codePoint)
 
 enum class Context { Paragraph, FaceName };
 
+// Written as it is: printable ASCII that is not RTF markup. A table, since it
+// is asked of every byte of every name.
+template <Context context> constexpr std::array<bool, 256> plainBytes()
+{
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        plain[static_cast<std::size_t>(c)] =
+            c != '\\' && c != '{' && c != '}' && (context != Context::FaceName || c != ';');
+    return plain;
+}
+
+template <Context context> bool isPlain(char c)
+{
+    static constexpr std::array<bool, 256> Plain = plainBytes<context>();
+    return Plain[static_cast<unsigned char>(c)];
+}
+
+template <Context context> void appendEscapedCharacter(std::string& out, char32_t c)
+{
+    if (c >= 0x80) {
+        appendNonAscii(out, c);
+    } else if (c == '\\' || c == '{' || c == '}') {
+        out += '\\';
+        out += static_cast<char>(c);
+    } else if (context == Context::FaceName && c == ';') {
+        out += "\\'3b";
+    } else if (context == Context::Paragraph && c == '\t') {
+        out += "\\tab ";
+    } else if (context == Context::Paragraph && c == '\n') {
+        out += "\\line ";
+    }
+}
+
 template <Context context> void appendEscaped(std::string& out, std::string_view text)
 {
-    Utf8Decoder decoder(text);
-    while (!decoder.atEnd()) {
-        const char32_t c = decoder.next();
-        if (c >= 0x80) {
-            appendNonAscii(out, c);
-        } else if (c == '\\' || c == '{' || c == '}') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (context == Context::FaceName && c == ';') {
-            out += "\\'3b";
-        } else if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else if (context == Context::Paragraph && c == '\t') {
-            out += "\\tab ";
-        } else if (context == Context::Paragraph && c == '\n') {
-            out += "\\line ";
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // Names are letters and spaces: a run of plain text goes in one append.
+        const std::size_t plainFrom = at;
+        while (at < text.size() && isPlain<context>(text[at]))
+            ++at;
+        out.append(text.substr(plainFrom, at - plainFrom));
+        if (at == text.size())
+            break;
+        if (const auto byte = static_cast<unsigned char>(text[at]); byte < 0x80) {
+            appendEscapedCharacter<context>(out, byte);
+            ++at;
+        } else {
+            const Utf8Sequence sequence = Utf8Sequence::first(text.substr(at));
+            appendEscapedCharacter<context>(out, sequence.codePoint);
+            at += sequence.length;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "sheet/model/RtfText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace korvellin {
@@ -38,17 +39,33 @@ RtfDocumentWriter::RtfDocumentWriter(RtfFontTable fonts, RtfSink sink)
 
 void RtfDocumentWriter::switchTo(const TTextAttributes& format)
 {
-    const int face = fonts_.numberOf(format.Name);
+    // A sheet uses a few faces, each spelled a few ways: comparing the bytes
+    // of the spellings met so far costs far less than the table's
+    // case-insensitive lookup.
+    const auto met = std::ranges::find(facesMet_, std::string_view(format.Name),
+                                       &std::pair<std::string, int>::first);
+    const int face = met != facesMet_.end()
+                         ? met->second
+                         : facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name)).second;
     const int size = halfPoints(format.Size);
     if (face == face_ && size == size_)
         return;
     face_ = face;
     size_ = size;
     pending_ += "\\f";
-    pending_ += std::to_string(face);
+    appendNumber(face);
     pending_ += "\\fs";
-    pending_ += std::to_string(size);
+    appendNumber(size);
     pending_ += ' ';
+}
+
+void RtfDocumentWriter::appendNumber(int value)
+{
+    // Without the string std::to_string would make: faces change on every
+    // Dethek line.
+    char digits[12];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    pending_.append(digits, written.ptr);
 }
 
 void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& format)
@@ -60,6 +77,17 @@ void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& f
 bool RtfDocumentWriter::endParagraph(const TTextAttributes& markFormat)
 {
     switchTo(markFormat);
+    return endParagraphInCurrentFormat();
+}
+
+bool RtfDocumentWriter::writeParagraph(std::string_view text, const TTextAttributes& format)
+{
+    writeRun(text, format);
+    return endParagraphInCurrentFormat();
+}
+
+bool RtfDocumentWriter::endParagraphInCurrentFormat()
+{
     pending_ += "\\par\n";
     if (pending_.size() >= PieceSize) {
         if (!refused_)

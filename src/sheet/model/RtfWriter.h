@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace korvellin {
 
@@ -36,11 +38,18 @@ public:
     // refused a piece: nothing more reaches it then.
     bool endParagraph(const TTextAttributes& markFormat);
 
+    // A paragraph of one run whose mark has the run's format, as a line typed
+    // into a sheet gives: the same as writeRun and endParagraph, in half the
+    // format look-ups.
+    bool writeParagraph(std::string_view text, const TTextAttributes& format);
+
     // Closes the document and hands the sink what is left.
     [[nodiscard]] bool finish();
 
 private:
     void switchTo(const TTextAttributes& format);
+    void appendNumber(int value);
+    bool endParagraphInCurrentFormat();
 
     const RtfFontTable fonts_;
     const RtfSink sink_;
@@ -50,6 +59,8 @@ private:
     // carries on across paragraphs until changed.
     int face_ = -1;
     int size_ = -1;
+    // Each spelling of a face looked up so far, with its number.
+    std::vector<std::pair<std::string, int>> facesMet_;
 };
 
 // False when the sink refused a piece; nothing more was written after it.

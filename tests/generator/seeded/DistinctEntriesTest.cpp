@@ -3,6 +3,7 @@
 #include "ListedWordSearch.h"
 #include "generator/compose/Tables.h"
 #include "generator/seeded/OffensiveWords.h"
+#include "generator/seeded/SecretNameNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,24 @@ const std::unordered_set<std::string>& allSecretNames()
 TEST(DistinctEntries, SecretNamesOfEveryPatternAreCounted)
 {
     EXPECT_EQ(allSecretNames().size(), DistinctSecretNames);
+}
+
+// The unique sequences name each secret name by a number: one for each text,
+// whichever way it was drawn, and a different one for each different text.
+TEST(SecretNameNumbers, NameEveryTextByANumberOfItsOwn)
+{
+    const SecretNameNumbers numbers;
+    std::unordered_set<std::uint64_t> seen;
+    seen.reserve(allSecretNames().size());
+    for (const std::string& name : allSecretNames()) {
+        const auto number = numbers.numberOf(name);
+        ASSERT_TRUE(number) << name;
+        ASSERT_LT(*number, numbers.space()) << name;
+        ASSERT_TRUE(seen.insert(*number).second) << name << " shares its number";
+    }
+    // Texts no pattern spells, though they begin as one does.
+    EXPECT_FALSE(numbers.numberOf("Karakx"));
+    EXPECT_FALSE(numbers.numberOf(""));
 }
 
 // Every everyday name of one gender, made from the tables.

@@ -143,9 +143,9 @@ std::size_t bytesToMake(const EntryRequest& request)
 }
 
 // A plain sequence of any count is made at once and keeps nothing; a unique
-// one keeps room for its first entries, as many as asked up to a cap, however
-// many more are asked for.
-TEST(EntrySequenceMemory, GrowsWithTheCountOnlyUpToItsCap)
+// one allocates its look-up tables, the same for any count: the room for its
+// entries comes zeroed from the system, memory only as they land in it.
+TEST(EntrySequenceMemory, AllocatesTheSameForAnyCount)
 {
     const EntryOptions secret{GenderChoice::Any, true, false};
     EXPECT_EQ(bytesToMake({.seed = 1, .count = std::uint64_t{1} << 63, .options = secret}), 0U);
@@ -154,10 +154,9 @@ TEST(EntrySequenceMemory, GrowsWithTheCountOnlyUpToItsCap)
     const auto unique = [&](std::uint64_t count) {
         return bytesToMake({.seed = 1, .count = count, .options = secret, .unique = true});
     };
-    const std::size_t atCap = unique(Cap);
-    EXPECT_LT(unique(Cap / 4), atCap);
-    EXPECT_EQ(unique(Cap + 1), atCap);
-    EXPECT_EQ(unique(distinctEntries(secret)), atCap);
+    const std::size_t few = unique(1);
+    EXPECT_EQ(unique(Cap), few);
+    EXPECT_EQ(unique(distinctEntries(secret)), few);
 }
 
 } // namespace
