@@ -93,7 +93,10 @@ struct TextLengths {
 constexpr TextLengths longestTexts()
 {
     const auto longest = [](const auto& table) -> std::size_t {
-        return std::ranges::max(table, {}, &tables::Word::size).size;
+        // Classic algorithms: emscripten's libc++ lacks most of std::ranges.
+        return std::max_element(table.begin(), table.end(),
+                                [](const auto& a, const auto& b) { return a.size < b.size; })
+            ->size;
     };
     TextLengths lengths{};
     lengths.given = longest(tables::GivenNameStems) +

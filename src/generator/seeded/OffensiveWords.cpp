@@ -50,8 +50,8 @@ constexpr unsigned letterCode(char c)
 }
 
 constexpr unsigned ThreeLetters = 1u << 15;
-static_assert(std::ranges::all_of(OffensiveWords,
-                                  [](std::string_view w) { return w.size() >= 3; }));
+static_assert(std::all_of(OffensiveWords.begin(), OffensiveWords.end(),
+                          [](std::string_view w) { return w.size() >= 3; }));
 
 // The first three letters of every word, as 15-bit codes in a set of bits.
 constexpr std::array<std::uint64_t, ThreeLetters / 64> Beginnings = [] {

@@ -21,7 +21,7 @@ SecretNameNumbers::SecretNameNumbers()
     std::vector<const tables::SyllableTable*> seen;
     for (const auto& pattern : tables::SecretNamePatterns)
         for (const tables::SyllableTable* table : pattern)
-            if (table != nullptr && std::ranges::find(seen, table) == seen.end())
+            if (table != nullptr && std::find(seen.begin(), seen.end(), table) == seen.end())
                 seen.push_back(table);
     tables_.reserve(seen.size()); // patterns point into it
     for (const tables::SyllableTable* table : seen)
@@ -34,7 +34,7 @@ SecretNameNumbers::SecretNameNumbers()
         for (const tables::SyllableTable* table : drawn) {
             if (table == nullptr)
                 break;
-            const auto at = std::distance(seen.begin(), std::ranges::find(seen, table));
+            const auto at = std::distance(seen.begin(), std::find(seen.begin(), seen.end(), table));
             pattern.syllables.push_back(&tables_[static_cast<std::size_t>(at)]);
             ways *= table->size();
             longest += pattern.syllables.back()->longest();

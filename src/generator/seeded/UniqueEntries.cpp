@@ -65,8 +65,10 @@ bool UniqueEntries::isNew(std::uint64_t number)
 {
     if (secret_)
         return seenPairs_.insert(number);
-    const bool isNew = !seenEveryday_[number];
-    seenEveryday_[number] = true;
+    // Below the everyday names' count, which fits a size on every platform.
+    const auto at = static_cast<std::size_t>(number);
+    const bool isNew = !seenEveryday_[at];
+    seenEveryday_[at] = true;
     return isNew;
 }
 

@@ -6,7 +6,7 @@ namespace korvellin {
 
 UniqueSequence::UniqueSequence(std::uint64_t seed, std::uint64_t first, const EntryOptions& options,
                                std::size_t expected)
-    : seed_(seed)
+    : seeds_(seed)
     , index_(first)
     , options_(options)
     , remaining_(distinctEntries(options))
@@ -16,7 +16,7 @@ UniqueSequence::UniqueSequence(std::uint64_t seed, std::uint64_t first, const En
 
 void UniqueSequence::makeNext(Made& made)
 {
-    seededEntry(seed_, index_++, options_, made.entry);
+    seededEntry(seeds_, index_++, options_, made.entry);
     made.number = seen_.numberOf(made.entry.names);
     if (made.number)
         seen_.prefetch(*made.number);

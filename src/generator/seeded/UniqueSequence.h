@@ -39,7 +39,7 @@ private:
 
     void makeNext(Made& made);
 
-    std::uint64_t seed_;
+    EntrySeeds seeds_;
     std::uint64_t index_;
     EntryOptions options_;
     std::uint64_t remaining_;

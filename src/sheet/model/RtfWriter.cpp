@@ -42,8 +42,8 @@ void RtfDocumentWriter::switchTo(const TTextAttributes& format)
     // A sheet uses a few faces, each spelled a few ways: comparing the bytes
     // of the spellings met so far costs far less than the table's
     // case-insensitive lookup.
-    const auto met = std::ranges::find(facesMet_, std::string_view(format.Name),
-                                       &std::pair<std::string, int>::first);
+    const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
+                                  [&format](const auto& f) { return f.first == format.Name; });
     const int face = met != facesMet_.end()
                          ? met->second
                          : facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name)).second;
