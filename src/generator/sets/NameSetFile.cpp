@@ -23,6 +23,8 @@ std::string SetFault::message() const
 namespace {
 
 constexpr std::uint32_t MaximumWeight = 1'000'000;
+// Far more than any name has syllables; the count of distinct texts relies on it.
+constexpr std::size_t MaximumPatternTables = 64;
 
 // Thrown inside the reader only, so that a fault found deep in the file ends
 // the reading at once; parseNameSet turns it into its result.
@@ -260,6 +262,9 @@ private:
     {
         if (tables.empty())
             fail(tables.source(), where + " has a pattern with no tables");
+        if (tables.size() > MaximumPatternTables)
+            fail(tables.source(), where + " has a pattern of more than " +
+                                      std::to_string(MaximumPatternTables) + " tables");
         Pattern pattern;
         for (const toml::node& name : tables) {
             const std::string& text = textAt(name, "a table's name");
