@@ -20,6 +20,13 @@ std::uint64_t saturatingAdd(std::uint64_t a, std::uint64_t b)
     return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::uint64_t>::max() : sum;
 }
 
+std::uint64_t saturatingProduct(std::uint64_t a, std::uint64_t b)
+{
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::uint64_t>::max()
+                                                  : product;
+}
+
 // The distinct texts of one table, letter by letter; node 0 is the empty text.
 class Trie {
 public:
@@ -355,6 +362,35 @@ private:
 std::uint64_t distinctTexts(std::span<const SpelledPart> parts, bool clean)
 {
     return Counter(parts, clean).count();
+}
+
+std::uint64_t distinctSetEntries(const NameSet& set, const EntryOptions& options)
+{
+    std::vector<const NamePart*> parts;
+    for (const auto* part : {&set.givenName, &set.familyName})
+        if (*part)
+            parts.push_back(&**part);
+    if (options.secretNames && set.secretName)
+        parts.push_back(&*set.secretName);
+    // The parts are drawn apart, so every combination of their texts is made.
+    const auto entries = [&](std::initializer_list<std::size_t> genders) {
+        std::uint64_t count = 1;
+        for (const NamePart* part : parts) {
+            std::vector<SpelledPart> spelled;
+            for (const std::size_t gender : genders)
+                spelled.push_back({&set, &part->byGender[gender]});
+            count = saturatingProduct(count, distinctTexts(spelled, options.clean));
+        }
+        return count;
+    };
+    if (!set.gendered || options.gender == GenderChoice::Male)
+        return entries({0});
+    if (options.gender == GenderChoice::Female)
+        return entries({1});
+    // An entry of both genders is the same texts in every part.
+    const std::uint64_t both = entries({0, 1});
+    const std::uint64_t either = saturatingAdd(entries({0}), entries({1}));
+    return either == std::numeric_limits<std::uint64_t>::max() ? either : either - both;
 }
 
 } // namespace korvellin

@@ -9,6 +9,7 @@
 // well under a second, since the reached states grow with the tables, not with
 // the texts.
 
+#include "generator/seeded/EntryOptions.h"
 #include "generator/sets/NameSet.h"
 
 #include <cstdint>
@@ -26,5 +27,10 @@ struct SpelledPart {
 // texts; two: those both spell). With clean, only texts that hold none of
 // OffensiveWords. Counts beyond 2^64 - 1 are given as 2^64 - 1.
 std::uint64_t distinctTexts(std::span<const SpelledPart> parts, bool clean);
+
+// The different entries the options make from a set: an entry is its given,
+// family and, with secret names, secret name, and with either gender an entry
+// both genders can make counts once. Clean as for distinctTexts.
+std::uint64_t distinctSetEntries(const NameSet& set, const EntryOptions& options);
 
 } // namespace korvellin

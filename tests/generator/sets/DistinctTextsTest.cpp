@@ -12,6 +12,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace korvellin {
 namespace {
@@ -58,7 +59,7 @@ NameSet randomSet(RandomSource& random)
         }
         set.tables.push_back(std::move(table));
     }
-    for (int gender = 0; gender < 2; ++gender) {
+    const auto randomRecipe = [&random] {
         PartRecipe recipe;
         for (std::uint32_t p = 1 + random.RandomIndex(3); p > 0; --p) {
             Pattern pattern;
@@ -66,10 +67,12 @@ NameSet randomSet(RandomSource& random)
                 pattern.tables.push_back(random.RandomIndex(3));
             recipe.patterns.push_back(pattern);
         }
-        if (!set.givenName)
-            set.givenName = NamePart{};
-        set.givenName->byGender[static_cast<std::size_t>(gender)] = recipe;
-    }
+        return recipe;
+    };
+    set.gendered = true;
+    set.givenName = NamePart{{randomRecipe(), randomRecipe()}};
+    set.familyName = NamePart{{randomRecipe(), randomRecipe()}};
+    set.secretName = NamePart{{randomRecipe(), randomRecipe()}};
     return set;
 }
 
@@ -78,8 +81,8 @@ TEST(DistinctTexts, CountsWhatListingFinds)
     RandomSource random(2026);
     for (int round = 0; round < 3000; ++round) {
         const NameSet set = randomSet(random);
-        const PartRecipe& male = set.givenName->byGender[0];
-        const PartRecipe& female = set.givenName->byGender[1];
+        const PartRecipe& male = set.familyName->byGender[0];
+        const PartRecipe& female = set.familyName->byGender[1];
         const auto maleTexts = listed(set, male);
         const auto femaleTexts = listed(set, female);
         std::set<std::string> both;
@@ -91,6 +94,53 @@ TEST(DistinctTexts, CountsWhatListingFinds)
         ASSERT_EQ(distinctTexts(one, true), cleanCount(maleTexts)) << "round " << round;
         ASSERT_EQ(distinctTexts(two, false), both.size()) << "round " << round;
         ASSERT_EQ(distinctTexts(two, true), cleanCount(both)) << "round " << round;
+    }
+}
+
+// Every entry of the given gender, listed as its texts.
+std::set<std::vector<std::string>> listedEntries(const NameSet& set, std::size_t gender,
+                                                 const EntryOptions& options)
+{
+    std::set<std::vector<std::string>> entries{{}};
+    std::vector<const NamePart*> parts{&*set.givenName, &*set.familyName};
+    if (options.secretNames)
+        parts.push_back(&*set.secretName);
+    for (const NamePart* part : parts) {
+        std::set<std::vector<std::string>> longer;
+        for (const auto& entry : entries)
+            for (const std::string& text : listed(set, part->byGender[gender])) {
+                if (options.clean && containsOffensiveWord(text))
+                    continue;
+                auto made = entry;
+                made.push_back(text);
+                longer.insert(made);
+            }
+        entries = std::move(longer);
+    }
+    return entries;
+}
+
+TEST(DistinctSetEntries, CountsWhatListingFinds)
+{
+    RandomSource random(21);
+    for (int round = 0; round < 40; ++round) {
+        const NameSet set = randomSet(random);
+        for (const GenderChoice gender :
+             {GenderChoice::Male, GenderChoice::Female, GenderChoice::Any}) {
+            for (const bool secretNames : {false, true}) {
+                for (const bool clean : {false, true}) {
+                    const EntryOptions options{gender, secretNames, clean};
+                    std::set<std::vector<std::string>> entries;
+                    if (gender != GenderChoice::Female)
+                        entries = listedEntries(set, 0, options);
+                    if (gender != GenderChoice::Male)
+                        entries.merge(listedEntries(set, 1, options));
+                    ASSERT_EQ(distinctSetEntries(set, options), entries.size())
+                        << "round " << round << ", gender " << int(gender) << ", secret "
+                        << secretNames << ", clean " << clean;
+                }
+            }
+        }
     }
 }
 
@@ -110,6 +160,12 @@ TEST(DistinctTexts, DwarvesSetGivesTheBuiltInCounts)
         EXPECT_EQ(distinctTexts(given, false), parts.given.size());
         EXPECT_EQ(distinctTexts(family, false), parts.family.size());
     }
+    for (const GenderChoice gender : {GenderChoice::Male, GenderChoice::Female, GenderChoice::Any})
+        for (const bool secretNames : {false, true})
+            for (const bool clean : {false, true}) {
+                const EntryOptions options{gender, secretNames, clean};
+                EXPECT_EQ(distinctSetEntries(set, options), distinctEntries(options));
+            }
     const EverydayNameParts either = everydayNamePartsOfEither();
     const SpelledPart bothFamilies[] = {{&set, &set.familyName->byGender[0]},
                                         {&set, &set.familyName->byGender[1]}};
