@@ -250,6 +250,24 @@ public:
             readings_.emplace_back(part);
     }
 
+    // Whether every part spells text (and with clean, it holds no listed word).
+    bool spells(std::string_view text) const
+    {
+        if (clean_ && containsOffensiveWord(text))
+            return false;
+        for (const PartReading& reading : readings_) {
+            std::vector<Place> places = reading.start();
+            for (const char c : text) {
+                places = reading.next(places, static_cast<unsigned char>(c));
+                if (places.empty())
+                    return false;
+            }
+            if (!reading.ends(places))
+                return false;
+        }
+        return true;
+    }
+
     std::uint64_t count()
     {
         std::vector<std::vector<Place>> start;
@@ -379,7 +397,12 @@ std::uint64_t distinctSetEntries(const NameSet& set, const EntryOptions& options
             std::vector<SpelledPart> spelled;
             for (const std::size_t gender : genders)
                 spelled.push_back({&set, &part->byGender[gender]});
-            count = saturatingProduct(count, distinctTexts(spelled, options.clean));
+            Counter counter(spelled, options.clean);
+            std::uint64_t texts = counter.count();
+            if (set.givenName && part == &*set.givenName)
+                for (const std::string& avoided : set.avoidedGivenNames)
+                    texts -= counter.spells(avoided) ? 1u : 0u;
+            count = saturatingProduct(count, texts);
         }
         return count;
     };

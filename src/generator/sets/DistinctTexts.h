@@ -30,7 +30,8 @@ std::uint64_t distinctTexts(std::span<const SpelledPart> parts, bool clean);
 
 // The different entries the options make from a set: an entry is its given,
 // family and, with secret names, secret name, and with either gender an entry
-// both genders can make counts once. Clean as for distinctTexts.
+// both genders can make counts once. The set's avoided given names are not
+// counted; clean as for distinctTexts.
 std::uint64_t distinctSetEntries(const NameSet& set, const EntryOptions& options);
 
 } // namespace korvellin

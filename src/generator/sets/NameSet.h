@@ -46,6 +46,9 @@ struct NameSet {
     std::string name;
     std::string description;
     bool gendered = false; // entries are male or female
+    // Given names the set never gives, however its tables spell them: a set
+    // learned from a list of names leaves out the list's own. Sorted, each once.
+    std::vector<std::string> avoidedGivenNames;
     std::vector<NameTable> tables;
     // At least one is there.
     std::optional<NamePart> givenName;

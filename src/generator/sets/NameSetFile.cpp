@@ -139,7 +139,7 @@ public:
 private:
     void readHeading(const toml::table& heading)
     {
-        allowOnly(heading, {"name", "description", "genders"}, "[set]");
+        allowOnly(heading, {"name", "description", "genders", "avoid-given-names"}, "[set]");
         const toml::node* name = heading.get("name");
         if (name == nullptr)
             fail(heading.source(), "[set] has no name");
@@ -153,6 +153,13 @@ private:
             if (!both)
                 fail(genders->source(), R"(genders must be ["male", "female"], or left out)");
             set_.gendered = true;
+        }
+        if (const toml::node* avoided = heading.get("avoid-given-names")) {
+            for (const toml::node& given : arrayAt(*avoided, "avoid-given-names"))
+                set_.avoidedGivenNames.push_back(textAt(given, "an avoided given name"));
+            std::ranges::sort(set_.avoidedGivenNames);
+            const auto [first, last] = std::ranges::unique(set_.avoidedGivenNames);
+            set_.avoidedGivenNames.erase(first, last);
         }
     }
 

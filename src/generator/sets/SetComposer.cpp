@@ -84,18 +84,25 @@ void SetComposer::compose(RandomSource& random, TGender gender, bool secretNames
         append(secret_, random, gender, entry.secretName);
 }
 
+bool SetComposer::refused(const SetEntry& entry, bool clean) const
+{
+    if (std::ranges::binary_search(set_.avoidedGivenNames, entry.givenName))
+        return true;
+    return clean &&
+           (containsOffensiveWord(entry.everydayName()) || containsOffensiveWord(entry.secretName));
+}
+
 std::optional<SetEntry> SetComposer::entry(std::uint64_t seed, std::uint64_t index,
                                            const EntryOptions& options) const
 {
     RandomSource random = EntrySeeds(seed).source(index);
     SetEntry entry;
     TGender gender = options.gender == GenderChoice::Female ? TGender::Female : TGender::Male;
-    for (int draws = 0; draws < MaximumCleanDraws; ++draws) {
+    for (int draws = 0; draws < MaximumDraws; ++draws) {
         if (set_.gendered && options.gender == GenderChoice::Any)
             gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
         compose(random, gender, options.secretNames, entry);
-        if (!options.clean || (!containsOffensiveWord(entry.everydayName()) &&
-                               !containsOffensiveWord(entry.secretName))) {
+        if (!refused(entry, options.clean)) {
             if (set_.gendered)
                 entry.gender = gender;
             return entry;

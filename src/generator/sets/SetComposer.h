@@ -34,14 +34,16 @@ class SetComposer {
 public:
     explicit SetComposer(NameSet set);
 
-    // A set can be written so that nearly every entry holds an offensive word;
-    // clean then gives up rather than draw for ever.
-    static constexpr int MaximumCleanDraws = 10'000;
+    // A set can be written so that nearly every entry holds an offensive word,
+    // or an avoided given name; drawing again then gives up rather than draw
+    // for ever.
+    static constexpr int MaximumDraws = 10'000;
 
     // Entry i of seed s, as seededEntry makes it from the built-in tables: with
-    // GenderChoice::Any a gendered set draws the gender first; with clean, an
-    // entry holding an offensive word is drawn again from its own source, and
-    // none comes after MaximumCleanDraws refused in a row.
+    // GenderChoice::Any a gendered set draws the gender first; an entry with an
+    // avoided given name, and with clean one holding an offensive word, is drawn
+    // again from its own source, and none comes after MaximumDraws refused in a
+    // row.
     std::optional<SetEntry> entry(std::uint64_t seed, std::uint64_t index,
                                   const EntryOptions& options) const;
 
@@ -60,6 +62,7 @@ private:
     static Part prepared(const std::optional<NamePart>& part);
     void append(const Part& part, RandomSource& random, TGender gender, std::string& text) const;
     void compose(RandomSource& random, TGender gender, bool secretNames, SetEntry& entry) const;
+    bool refused(const SetEntry& entry, bool clean) const;
 
     NameSet set_;
     std::vector<Choice> tables_;

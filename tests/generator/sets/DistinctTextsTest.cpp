@@ -73,6 +73,16 @@ NameSet randomSet(RandomSource& random)
     set.givenName = NamePart{{randomRecipe(), randomRecipe()}};
     set.familyName = NamePart{{randomRecipe(), randomRecipe()}};
     set.secretName = NamePart{{randomRecipe(), randomRecipe()}};
+    // Given names to avoid, some of which the tables spell.
+    for (std::uint32_t n = random.RandomIndex(4); n > 0; --n) {
+        std::string text;
+        for (std::uint32_t k = random.RandomIndex(5); k > 0; --k)
+            text += Letters[random.RandomIndex(static_cast<std::uint32_t>(Letters.size()))];
+        set.avoidedGivenNames.push_back(text);
+    }
+    std::ranges::sort(set.avoidedGivenNames);
+    const auto [first, last] = std::ranges::unique(set.avoidedGivenNames);
+    set.avoidedGivenNames.erase(first, last);
     return set;
 }
 
@@ -110,6 +120,9 @@ std::set<std::vector<std::string>> listedEntries(const NameSet& set, std::size_t
         for (const auto& entry : entries)
             for (const std::string& text : listed(set, part->byGender[gender])) {
                 if (options.clean && containsOffensiveWord(text))
+                    continue;
+                if (part == &*set.givenName &&
+                    std::ranges::binary_search(set.avoidedGivenNames, text))
                     continue;
                 auto made = entry;
                 made.push_back(text);
