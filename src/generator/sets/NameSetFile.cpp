@@ -158,8 +158,8 @@ private:
             for (const toml::node& given : arrayAt(*avoided, "avoid-given-names"))
                 set_.avoidedGivenNames.push_back(textAt(given, "an avoided given name"));
             std::ranges::sort(set_.avoidedGivenNames);
-            const auto [first, last] = std::ranges::unique(set_.avoidedGivenNames);
-            set_.avoidedGivenNames.erase(first, last);
+            auto& names = set_.avoidedGivenNames;
+            names.erase(std::unique(names.begin(), names.end()), names.end());
         }
     }
 

@@ -13,6 +13,7 @@ namespace {
 template <class Weighted> std::vector<std::uint32_t> runningTotals(const Weighted& items)
 {
     std::vector<std::uint32_t> ends;
+    ends.reserve(items.size());
     std::uint32_t total = 0;
     for (const auto& item : items)
         ends.push_back(total += item.weight); // below 2^32: the reader checks it

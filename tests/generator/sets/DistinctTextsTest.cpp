@@ -81,8 +81,8 @@ NameSet randomSet(RandomSource& random)
         set.avoidedGivenNames.push_back(text);
     }
     std::ranges::sort(set.avoidedGivenNames);
-    const auto [first, last] = std::ranges::unique(set.avoidedGivenNames);
-    set.avoidedGivenNames.erase(first, last);
+    auto& names = set.avoidedGivenNames;
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return set;
 }
 
