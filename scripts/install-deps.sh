@@ -19,11 +19,11 @@ build_packages=(
     cmake g++ make dpkg-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools
-    libxcb1-dev libcups2-dev
+    libxcb1-dev libcups2-dev libtomlplusplus-dev
     python3 python3-fonttools python3-munkres
     fonts-comic-neue
 )
-python_packages=(cmake g++ make python3-dev pybind11-dev python3-venv)
+python_packages=(cmake g++ make python3-dev pybind11-dev python3-venv libtomlplusplus-dev)
 test_packages=(
     git
     libgtest-dev libgmock-dev libbenchmark-dev

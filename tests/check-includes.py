@@ -18,6 +18,7 @@ from pathlib import Path
 LAYERS = [
     ["generator/compose", "sheet/model"],
     ["generator/seeded", "sheet/run"],
+    ["generator/sets"],
     ["cli", "library", "python", "web", "web/page", "Qt"],
     ["sheet/qt", "ui/look", "ui/commands"],
     ["ui/editor", "ui/output", "ui/start"],

@@ -1,5 +1,5 @@
+#include "DwarvesSet.h"
 #include "ScriptedRandom.h"
-#include "VocabularyTranscription.h"
 #include "generator/compose/NameComposer.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,9 @@ Operation lastName2(TGender gender)
 struct TableWalk {
     const char* table;
     Operation operation;
-    const std::vector<std::string_view>* words; // as transcribed
+    const char* setTable; // the dwarves' set's table it is written from
     NameText TNameEntry::*field;
+    const char* suffix = ""; // the endings carry the space that ends the given name
 };
 
 void PrintTo(const TableWalk& c, std::ostream* os)
@@ -36,12 +37,13 @@ void PrintTo(const TableWalk& c, std::ostream* os)
 
 class VocabularyWalk : public testing::TestWithParam<TableWalk> {};
 
-// Draw r gives the word at position r, counting from zero, for every position of
-// every table: a word that moved or changed is named with its table and position.
-TEST_P(VocabularyWalk, EveryPositionGivesItsTranscribedWord)
+// Draw r gives the set's text at position r, counting from zero, for every
+// position of every table: a word that moved, changed or was written wrong into
+// the built-in tables is named with its table and position.
+TEST_P(VocabularyWalk, EveryPositionGivesTheSetsText)
 {
     const TableWalk& c = GetParam();
-    const std::vector<std::string_view>& words = *c.words;
+    const std::vector<std::string> words = setTexts(c.setTable, c.suffix);
     {
         ScriptedRandom random({0});
         NameComposer composer(random);
@@ -49,7 +51,7 @@ TEST_P(VocabularyWalk, EveryPositionGivesItsTranscribedWord)
         c.operation(composer, entry);
         ASSERT_EQ(random.bounds,
                   std::vector<std::uint32_t>{static_cast<std::uint32_t>(words.size())})
-            << c.table << ": the draw's bound is not the transcribed table's length";
+            << c.table << ": the draw's bound is not the set's table's length";
     }
     for (std::uint32_t position = 0; position < words.size(); ++position) {
         ScriptedRandom random({position});
@@ -63,23 +65,23 @@ TEST_P(VocabularyWalk, EveryPositionGivesItsTranscribedWord)
 INSTANTIATE_TEST_SUITE_P(
     Tables, VocabularyWalk,
     testing::Values(TableWalk{"GivenNameStems", &NameComposer<ScriptedRandom>::getFirstName,
-                              &transcription::GivenNameStems, &TNameEntry::FirstName},
+                              "given-name-stems", &TNameEntry::FirstName},
                     TableWalk{"MaleEndings", &NameComposer<ScriptedRandom>::getFirstNameMale,
-                              &transcription::MaleEndings, &TNameEntry::FirstName},
+                              "male-endings", &TNameEntry::FirstName, " "},
                     TableWalk{"FemaleEndings", &NameComposer<ScriptedRandom>::getFirstNameFemale,
-                              &transcription::FemaleEndings, &TNameEntry::FirstName},
+                              "female-endings", &TNameEntry::FirstName, " "},
                     TableWalk{"FamilyFirstHalves", &NameComposer<ScriptedRandom>::getLastName1,
-                              &transcription::FamilyFirstHalves, &TNameEntry::LastName},
+                              "family-first-halves", &TNameEntry::LastName},
                     TableWalk{"MaleFamilySecondHalves", lastName2(TGender::Male),
-                              &transcription::MaleFamilySecondHalves, &TNameEntry::LastName},
+                              "male-family-second-halves", &TNameEntry::LastName},
                     TableWalk{"FemaleFamilySecondHalves", lastName2(TGender::Female),
-                              &transcription::FemaleFamilySecondHalves, &TNameEntry::LastName},
+                              "female-family-second-halves", &TNameEntry::LastName},
                     TableWalk{"SecretSyllables1", &NameComposer<ScriptedRandom>::getSecretName1,
-                              &transcription::SecretSyllables1, &TNameEntry::SecretName},
+                              "secret-syllables-1", &TNameEntry::SecretName},
                     TableWalk{"SecretSyllables2", &NameComposer<ScriptedRandom>::getSecretName2,
-                              &transcription::SecretSyllables2, &TNameEntry::SecretName},
+                              "secret-syllables-2", &TNameEntry::SecretName},
                     TableWalk{"SecretSyllables3", &NameComposer<ScriptedRandom>::getSecretName3,
-                              &transcription::SecretSyllables3, &TNameEntry::SecretName}),
+                              "secret-syllables-3", &TNameEntry::SecretName}),
     [](const testing::TestParamInfo<TableWalk>& row) { return row.param.table; });
 
 struct PatternCase {

@@ -1,0 +1,163 @@
+#include "generator/sets/SetLearner.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace korvellin {
+
+namespace {
+
+constexpr std::size_t LongestName = 64; // bytes
+
+// The code point at text[at], and its length in bytes; 0 where the bytes are
+// not UTF-8.
+std::pair<char32_t, std::size_t> codePoint(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > text.size() || lead > 0xF4)
+        return {0, 0};
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return {0, 0};
+        point = point << 6 | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return {0, 0};
+    return {point, length};
+}
+
+bool isVowel(char32_t c)
+{
+    static constexpr std::u32string_view Vowels =
+        U"aeiouyAEIOUYàáâãäåæèéêëìíîïòóôõöøùúûüýÿÀÁÂÃÄÅÆÈÉÊËÌÍÎÏÒÓÔÕÖØÙÚÛÜÝœŒāēīōūĀĒĪŌŪ";
+    return Vowels.find(c) != std::u32string_view::npos;
+}
+
+// A name holds letters (any outside ASCII counts as one), and may join its
+// parts with a space, a hyphen or an apostrophe.
+bool isNameCharacter(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || c == '-' || c == '\'' ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+struct Letter {
+    std::string_view bytes;
+    bool vowel;
+};
+
+std::vector<std::string> syllables(const std::vector<Letter>& letters)
+{
+    std::vector<std::string> out;
+    std::string current;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        current += letters[i].bytes;
+        const bool vowelEnds = letters[i].vowel && i + 1 < letters.size() && !letters[i + 1].vowel;
+        if (!vowelEnds)
+            continue;
+        // Consonants with no vowel after them end the name's last syllable.
+        if (std::none_of(letters.begin() + static_cast<std::ptrdiff_t>(i) + 1, letters.end(),
+                         [](const Letter& l) { return l.vowel; }))
+            continue;
+        out.push_back(std::move(current));
+        current.clear();
+    }
+    out.push_back(std::move(current));
+    return out;
+}
+
+NameTable weighted(std::string name, const std::map<std::string, std::uint32_t>& counts)
+{
+    NameTable table{std::move(name), {}};
+    for (const auto& [text, count] : counts)
+        table.texts.push_back({text, count});
+    return table;
+}
+
+} // namespace
+
+std::variant<NameSet, SetFault> learnNameSet(std::string_view list, std::string_view fileName)
+{
+    const std::string file(fileName);
+    std::vector<std::string> names;
+    std::map<std::string, std::uint32_t> first, middle, last;
+    std::map<std::size_t, std::uint32_t> lengths; // syllables: names
+    std::uint32_t lineNumber = 0;
+    while (!list.empty()) {
+        ++lineNumber;
+        const std::size_t end = std::min(list.find('\n'), list.size());
+        std::string_view line = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);
+        while (!line.empty() && line.front() == ' ')
+            line.remove_prefix(1);
+        while (!line.empty() && line.back() == ' ')
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        std::vector<Letter> letters;
+        for (std::size_t at = 0; at < line.size();) {
+            const auto [point, length] = codePoint(line, at);
+            if (length == 0 || !isNameCharacter(point))
+                return SetFault{file, lineNumber, static_cast<std::uint32_t>(at + 1),
+                                length == 0 ? "not UTF-8 text"
+                                            : "not a name: a name holds letters, and spaces, "
+                                              "hyphens or apostrophes between them"};
+            letters.push_back({line.substr(at, length), isVowel(point)});
+            at += length;
+        }
+        if (line.size() > LongestName)
+            return SetFault{file, lineNumber, 1,
+                            "not a name: longer than " + std::to_string(LongestName) + " bytes"};
+        const std::string name(line);
+        if (std::ranges::find(names, name) != names.end())
+            continue;
+        names.push_back(name);
+        const std::vector<std::string> parts = syllables(letters);
+        // A name of one syllable could only give itself back.
+        if (parts.size() < 2)
+            continue;
+        ++lengths[parts.size()];
+        ++first[parts.front()];
+        ++last[parts.back()];
+        for (std::size_t k = 1; k + 1 < parts.size(); ++k)
+            ++middle[parts[k]];
+    }
+    if (lengths.empty())
+        return SetFault{file, 0, 0,
+                        "the list holds no name of two syllables or more to learn from"};
+
+    NameSet set;
+    set.name = "Learned from " + std::string(fileName.substr(fileName.rfind('/') + 1));
+    set.description = "Learned from " + std::to_string(names.size()) +
+                      " names: their first, middle and last syllables, combined as they were.";
+    set.tables.push_back(weighted("first-syllables", first));
+    if (!middle.empty())
+        set.tables.push_back(weighted("middle-syllables", middle));
+    set.tables.push_back(weighted("last-syllables", last));
+    const std::size_t lastTable = set.tables.size() - 1;
+    PartRecipe recipe;
+    for (const auto& [length, count] : lengths) {
+        Pattern pattern{{0}, count};
+        pattern.tables.insert(pattern.tables.end(), length - 2, std::size_t{1});
+        pattern.tables.push_back(lastTable);
+        recipe.patterns.push_back(std::move(pattern));
+    }
+    set.givenName = NamePart{{recipe, recipe}};
+    std::ranges::sort(names);
+    set.avoidedGivenNames = std::move(names);
+    return set;
+}
+
+} // namespace korvellin
