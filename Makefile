@@ -27,9 +27,11 @@ test: deps-test build-all web
 quick-test: deps-test build-all
 	ctest --preset default -j $(JOBS) -LE packaging
 
-# Formatting of every C++ file, clang-tidy on src/; needs only a configured build.
+# Formatting of every C++ file, clang-tidy on src/; needs a configured build
+# and the headers the build writes, nothing else built.
 lint: deps-test
 	cmake --preset default $(CMAKE_FLAGS)
+	cmake --build --preset default --target korvellin_generated_headers
 	scripts/lint.sh build/default
 
 sanitize: deps-test
