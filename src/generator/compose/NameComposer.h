@@ -105,10 +105,10 @@ constexpr TextLengths longestTexts()
         longest(tables::FamilyFirstHalves) + std::max(longest(tables::MaleFamilySecondHalves),
                                                       longest(tables::FemaleFamilySecondHalves));
     lengths.everyday = lengths.given + 1 + lengths.family;
-    for (const auto& pattern : tables::SecretNamePatterns) {
+    for (std::size_t p = 0; p < tables::SecretNamePatterns.size(); ++p) {
         std::size_t length = 0;
-        for (const tables::SyllableTable* syllables : pattern)
-            length += syllables != nullptr ? longest(*syllables) : 0;
+        for (std::size_t k = 0; k < tables::SecretNamePatternLengths[p]; ++k)
+            length += longest(*tables::SecretNamePatterns[p][k]);
         lengths.secret = std::max(lengths.secret, length);
     }
     return lengths;

@@ -79,6 +79,11 @@ def main():
                      for pattern in patterns)
     out.append(f"inline constexpr std::array<std::array<const SyllableTable*, 3>, {len(patterns)}> "
                f"SecretNamePatterns{{{{{rows}}}}};\n")
+    # How many tables each pattern draws from, so that constant expressions
+    # need not compare the pointers with null (which -fsanitize=null forbids).
+    lengths = ", ".join(str(len(pattern)) for pattern in patterns)
+    out.append(f"inline constexpr std::array<std::size_t, {len(patterns)}> "
+               f"SecretNamePatternLengths{{{lengths}}};\n")
     out.append("} // namespace korvellin::tables\n")
     text = "".join(out)
     try:
