@@ -33,7 +33,7 @@ trap cleanup EXIT
 
 # A display of its own, checked to take a client; the check runs again on a new
 # server when the program could not start on it at all (an X server that a busy
-# machine let go), and fails on a second such start.
+# machine let go), and fails on a third such start.
 start_display() {
     [ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null && wait "$xvfb" 2> /dev/null
     : > "$work/display"
@@ -56,13 +56,14 @@ start_display() {
     exit 1
 }
 
-for attempt in 1 2; do
+for attempt in 1 2 3; do
     start_display
     status=0
     DISPLAY=$display QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         timeout 120 dbus-run-session -- "$python" "$here/accessibility-tree.py" "$program" ||
         status=$?
-    [ "$status" -eq 3 ] && [ "$attempt" -eq 1 ] && continue
-    [ "$status" -eq 3 ] && echo "FAIL: the program could not start on a second display either"
+    # A busy machine can refuse a start for a moment: try again a little later.
+    [ "$status" -eq 3 ] && [ "$attempt" -lt 3 ] && sleep 2 && continue
+    [ "$status" -eq 3 ] && echo "FAIL: the program could not start on three displays in a row"
     exit "$status"
 done
