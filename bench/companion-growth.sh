@@ -12,17 +12,8 @@ names="$build/src/cli/korvellin-names"
 runs=${ROUNDS:-3}
 counts=(100000 1000000 10000000 100000000)
 
-seconds() {
-    local start end
-    start=$(date +%s.%N)
-    "$@" > /dev/null
-    end=$(date +%s.%N)
-    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
-}
-
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
+# shellcheck source=bench/lib/timing.sh
+. "$(dirname "$0")/lib/timing.sh"
 
 printf '%-7s %-9s' format secret
 for n in "${counts[@]}"; do printf ' %12s' "ns/entry $n" | sed 's/00000000/0^8/; s/0000000/0^7/; s/000000/0^6/; s/00000/0^5/'; done

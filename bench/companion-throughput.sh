@@ -25,18 +25,8 @@ for secret in "" --secret; do
     done
 done
 
-# The wall-clock seconds of one run of a command.
-seconds() {
-    local start end
-    start=$(date +%s.%N)
-    "$@" > /dev/null
-    end=$(date +%s.%N)
-    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
-}
-
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
+# shellcheck source=bench/lib/timing.sh
+. "$(dirname "$0")/lib/timing.sh"
 
 # Rounds in turn, floor then companion for every format, so that a change in
 # the machine's load falls on both; each figure is the median of its runs.
