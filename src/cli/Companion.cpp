@@ -3,6 +3,7 @@
 #include "cli/CompanionOptions.h"
 #include "cli/CompanionTexts.h"
 #include "cli/EntryFormats.h"
+#include "cli/LearnCommand.h"
 #include "cli/NamesLine.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ProgressLine.h"
@@ -25,7 +26,7 @@ constexpr std::string_view ProgramName = "korvellin-names";
 
 constexpr int Success = 0;
 constexpr int WriteFailed = 1;
-constexpr int BadUsage = 2;
+constexpr int BadUsage = 2; // also a list of names that cannot be learned from
 
 // Hands each entry of the sequence to writeEntry as soon as it is made, until
 // the sequence ends or the output fails.
@@ -176,6 +177,12 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
     OutputBuffer out(outFd);
     if (options.help || options.version) {
         out.write(options.help ? helpText() : versionText());
+        out.flush();
+        return finish(out, err);
+    }
+    if (options.learnFrom) {
+        if (!writeLearnedSet(*options.learnFrom, out, err))
+            return BadUsage;
         out.flush();
         return finish(out, err);
     }

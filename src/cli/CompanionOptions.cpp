@@ -4,6 +4,7 @@
 #include "cli/ShownArgument.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -58,6 +59,10 @@ public:
             result.error = parseOne(result.options);
         if (result.ok())
             result.error = checkCombination(result.options);
+        if (result.ok() && result.options.learnFrom && !firstOther_.empty())
+            result.error = "option '--learn' takes no other option but '--help' and "
+                           "'--version', not " +
+                           firstOther_;
         return result;
     }
 
@@ -85,11 +90,21 @@ private:
         if (option == nullptr)
             return "unknown option " + shownArgument(argument);
         const std::string name = shownArgument(argument);
+        if (firstOther_.empty() &&
+            std::ranges::find(OptionsBesideLearn, option->longName) == OptionsBesideLearn.end())
+            firstOther_ = name;
 
         if (const auto* setSwitch = std::get_if<SetSwitch>(&option->takes)) {
             if (inlineValue)
                 return "option " + name + " takes no value";
             (*setSwitch)(options);
+            return {};
+        }
+        if (const auto* setPath = std::get_if<SetPath>(&option->takes)) {
+            const auto path = inlineValue ? inlineValue : takeValue();
+            if (!path || path->empty())
+                return "option " + name + " needs a file name";
+            (*setPath)(options, *path);
             return {};
         }
         const auto* choices = std::get_if<Choices>(&option->takes);
@@ -132,9 +147,14 @@ private:
         return std::nullopt;
     }
 
+    // The options that --learn goes with: those that end the run before it.
+    static constexpr std::array<std::string_view, 3> OptionsBesideLearn{"--learn", "--help",
+                                                                        "--version"};
+
     std::span<const std::string_view> arguments_;
     std::size_t next_ = 0;
     bool optionsEnded_ = false;
+    std::string firstOther_; // the first option not beside --learn, as shown; empty: none
 };
 
 } // namespace

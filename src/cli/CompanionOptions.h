@@ -30,6 +30,8 @@ struct CompanionOptions {
     bool quiet = false; // no progress line, even at a terminal
     bool help = false;
     bool version = false;
+    // --learn: the list of names a set is learned from, written instead of entries.
+    std::optional<std::string> learnFrom;
 
     // What the composer and the sheet read for an entry of the given gender.
     TGenerationOptions generation(TGender gender) const

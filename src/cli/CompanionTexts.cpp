@@ -51,7 +51,7 @@ std::string helpText()
     text += "      --             end the options\n"
             "\n"
             "Exit status: 0 on success, 1 if the output could not be written or memory\n"
-            "ran out, 2 on bad options.\n"
+            "ran out, 2 on bad options or a list that --learn cannot learn from.\n"
             "\n"
             "The names it makes are yours to use as you like; its licence covers the\n"
             "program, not the names.\n"

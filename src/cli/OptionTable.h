@@ -50,14 +50,15 @@ inline constexpr std::array GenderChoices{
 using SetSwitch = void (*)(CompanionOptions&);
 using SetNumber = void (*)(CompanionOptions&, std::uint64_t);
 using Choices = std::span<const OptionChoice>;
+using SetPath = void (*)(CompanionOptions&, std::string_view);
 
-// An option takes no value (a switch), a number, or one of a few choices; what
-// its row takes says which, and what taking it sets.
+// An option takes no value (a switch), a number, one of a few choices, or a
+// file's path; what its row takes says which, and what taking it sets.
 struct OptionSpec {
     std::string_view longName;
     char shortName = 0;              // 0: none
     std::string_view valueName = {}; // empty: a switch, which takes no value
-    std::variant<SetSwitch, SetNumber, Choices> takes;
+    std::variant<SetSwitch, SetNumber, Choices, SetPath> takes;
     std::string_view numberNeeded = {}; // what the number must be, as errors say it
     std::string_view help = {}; // lines of --help, joined by '\n'; {sheet}: entries per sheet
 };
@@ -121,6 +122,11 @@ inline constexpr std::array Options{
                        "json:  one JSON array of entry objects\n"
                        "jsonl: one JSON object per entry and line\n"
                        "rtf:   a name sheet, as the program saves it"},
+    OptionSpec{.longName = "--learn",
+               .valueName = "FILE",
+               .takes = [](CompanionOptions& o, std::string_view file) { o.learnFrom = file; },
+               .help = "write, instead of entries, a name set learned from FILE, a\n"
+                       "list of names one a line; no other option goes with it"},
     OptionSpec{.longName = "--help",
                .shortName = 'h',
                .takes = [](CompanionOptions& o) { o.help = true; },

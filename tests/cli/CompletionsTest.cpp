@@ -1,7 +1,8 @@
 // The shell completions are written by hand, each in its shell's own idiom; these
 // tests hold them to the parser's option table, so that an option added, renamed
 // or removed there fails here until every shell knows it, and no shell offers an
-// option or a value the parser would refuse.
+// option or a value the parser would refuse; an option that takes a file
+// completes file names.
 
 #include "cli/OptionTable.h"
 
@@ -19,6 +20,7 @@ namespace {
 struct Offered {
     std::set<std::string> options;
     std::set<std::string> values;
+    std::set<std::string> fileOptions; // those after which file names are completed
 };
 
 std::string fileText(const std::string& name)
@@ -54,6 +56,11 @@ Offered bash()
     for (auto it = std::sregex_iterator(text.begin(), text.end(), list);
          it != std::sregex_iterator(); ++it)
         addWords(offered.options, offered.values, (*it)[1]);
+    // A case of options whose values are files: "--learn)" and "_filedir".
+    const std::regex files(R"(\n\s*([-a-z |]+)\)\s*\n\s*_filedir)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), files);
+         it != std::sregex_iterator(); ++it)
+        addAll(offered.fileOptions, (*it)[1], std::regex("--?[a-z][a-z-]*"));
     return offered;
 }
 
@@ -70,6 +77,8 @@ Offered zsh()
         std::smatch values;
         if (std::regex_search(line, values, std::regex(R"(:\(([^)]*)\))")))
             addWords(offered.options, offered.values, values[1]);
+        if (line.find(":_files'") != std::string::npos)
+            addAll(offered.fileOptions, specs, std::regex("--?[a-z][a-z-]*"));
     }
     return offered;
 }
@@ -86,6 +95,11 @@ Offered fish()
         offered.options.insert("-" + s);
     for (const std::string& l : longs)
         offered.options.insert("--" + l);
+    // -F: file names, even where the command's other values are not.
+    std::set<std::string> fileLongs;
+    addAll(fileLongs, text, std::regex(R"( -l ([a-z-]+) .*-F)"), 1);
+    for (const std::string& l : fileLongs)
+        offered.fileOptions.insert("--" + l);
     const std::regex list(R"( -a '([^']*)')");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), list);
          it != std::sregex_iterator(); ++it)
@@ -103,6 +117,8 @@ Offered parsersTable()
         if (const auto* choices = std::get_if<Choices>(&option.takes))
             for (const OptionChoice& choice : *choices)
                 offered.values.insert(std::string(choice.name));
+        if (std::holds_alternative<SetPath>(option.takes))
+            offered.fileOptions.insert(std::string(option.longName));
     }
     return offered;
 }
@@ -125,6 +141,7 @@ TEST_P(Completions, OfferExactlyTheParsersOptionsAndValues)
     const Offered offered = GetParam().offered();
     EXPECT_EQ(offered.options, expected.options);
     EXPECT_EQ(offered.values, expected.values);
+    EXPECT_EQ(offered.fileOptions, expected.fileOptions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, Completions,

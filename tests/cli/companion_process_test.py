@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import tomllib
 import unittest
 
 NAMES = None
@@ -155,6 +156,43 @@ class Unique(unittest.TestCase):
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, b"")
                 self.assertEqual(result.stderr.decode().count("\n"), 1)
+
+
+class Learn(unittest.TestCase):
+    """--learn on lists as people save them."""
+    LIST = os.path.join(TESTS, "generator", "sets", "river-folk.txt")
+
+    def learn(self, text):
+        """The companion's --learn on names.txt holding text, in a folder of
+        its own, so that every run's set names the same file."""
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "names.txt"), "wb") as list_file:
+                list_file.write(text)
+            return limited([NAMES, "--learn", "names.txt"], cwd=folder)
+
+    def test_crlf_a_byte_order_mark_blanks_and_repeats_give_the_lf_lists_set(self):
+        with open(self.LIST, "rb") as list_file:
+            lf = list_file.read()
+        names = lf.decode().splitlines()
+        saved = ("\ufeff" + "\r\n".join(names[:50] + ["", "  "] + names[50:] + names[:7])
+                 + "\r\n\r\n").encode()
+        learned = self.learn(lf)
+        self.assertEqual((learned.returncode, learned.stderr), (0, b""))
+        self.assertEqual(self.learn(saved).stdout, learned.stdout)
+        self.assertNotIn(b"\r", learned.stdout)
+        # Another reader takes it as TOML, with the list's names avoided.
+        document = tomllib.loads(learned.stdout.decode())
+        self.assertEqual(document["set"]["avoid-given-names"], sorted(names))
+        self.assertTrue(learned.stdout.startswith(b"# A name set learned by korvellin-names"
+                                                  b" from names.txt, 200 names.\n"))
+
+    def test_a_line_that_is_not_a_name_is_told_with_its_place_and_nothing_written(self):
+        result = self.learn("Thorin\r\n\r\nGlóin\r\nBal_in\r\n".encode())
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout, b"")
+        self.assertEqual(result.stderr.decode().splitlines(),
+                         ["names.txt:4:4: not a name: a name holds letters, and spaces, "
+                          "hyphens or apostrophes between them"])
 
 
 class Process(unittest.TestCase):
@@ -306,7 +344,7 @@ class Completion(unittest.TestCase):
                 result = limited([shell, "-n", os.path.join(COMPLETIONS, name)])
                 self.assertEqual(result.returncode, 0, result.stderr)
 
-    def complete(self, line):
+    def complete(self, line, cwd=None):
         words = line.split(" ")
         script = (
             "source /usr/share/bash-completion/bash_completion\n"
@@ -314,7 +352,7 @@ class Completion(unittest.TestCase):
             f"COMP_LINE='{line}'; COMP_POINT=${{#COMP_LINE}}\n"
             f"COMP_WORDS=({' '.join(repr(w) for w in words)}); COMP_CWORD={len(words) - 1}\n"
             "_korvellin_names; printf '%s\\n' \"${COMPREPLY[@]}\"\n")
-        result = limited(["bash", "-c", script], check=True)
+        result = limited(["bash", "-c", script], check=True, cwd=cwd)
         return sorted(result.stdout.decode().split())
 
     def test_bash_completes_options_and_their_values(self):
@@ -324,6 +362,11 @@ class Completion(unittest.TestCase):
         self.assertEqual(self.complete("korvellin-names --gender "), ["any", "female", "male"])
         self.assertEqual(self.complete("korvellin-names --se"), ["--secret", "--seed"])
         self.assertEqual(self.complete("korvellin-names -- --se"), [])
+        with tempfile.TemporaryDirectory() as folder:
+            for name in ("names.txt", "notes.txt", "other.txt"):
+                open(os.path.join(folder, name), "w").close()
+            self.assertEqual(self.complete("korvellin-names --learn n", cwd=folder),
+                             ["names.txt", "notes.txt"])
 
 
 if __name__ == "__main__":

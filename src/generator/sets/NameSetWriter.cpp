@@ -19,23 +19,25 @@ std::string quoted(std::string_view text)
     return out + '"';
 }
 
-// A list of items on one line, or wrapped to lines of about 90 characters.
-std::string list(const std::vector<std::string>& items)
+// A list of items on one line, or wrapped to lines of about 90 characters;
+// indent: that of the line the list is in.
+std::string list(const std::vector<std::string>& items, const std::string& indent = {})
 {
     std::string oneLine;
     for (const std::string& item : items)
         oneLine += (oneLine.empty() ? "" : ", ") + item;
-    if (oneLine.size() <= 80)
+    if (indent.size() + oneLine.size() <= 80)
         return '[' + oneLine + ']';
+    const std::string itemIndent = indent + "    ";
     std::string out = "[\n", line;
     for (const std::string& item : items) {
-        if (!line.empty() && line.size() + item.size() > 84) {
-            out += "    " + line + '\n';
+        if (!line.empty() && itemIndent.size() + line.size() + item.size() > 88) {
+            out += itemIndent + line + '\n';
             line.clear();
         }
         line += (line.empty() ? "" : " ") + item + ',';
     }
-    return out + "    " + line + "\n]";
+    return out + itemIndent + line + '\n' + indent + ']';
 }
 
 // A key as TOML reads it bare where it can, else in quotes.
@@ -48,12 +50,12 @@ std::string bareOrQuoted(std::string_view name)
     return bare ? std::string(name) : quoted(name);
 }
 
-std::string tableNames(const NameSet& set, const Pattern& pattern)
+std::string tableNames(const NameSet& set, const Pattern& pattern, const std::string& indent = {})
 {
     std::vector<std::string> names;
     for (const std::size_t table : pattern.tables)
         names.push_back(quoted(set.tables[table].name));
-    return list(names);
+    return list(names, indent);
 }
 
 std::string recipeText(const NameSet& set, const PartRecipe& recipe)
@@ -62,7 +64,7 @@ std::string recipeText(const NameSet& set, const PartRecipe& recipe)
         return "tables = " + tableNames(set, recipe.patterns.front()) + '\n';
     std::vector<std::string> patterns, weights;
     for (const Pattern& pattern : recipe.patterns) {
-        patterns.push_back(tableNames(set, pattern));
+        patterns.push_back(tableNames(set, pattern, "    "));
         weights.push_back(std::to_string(pattern.weight));
     }
     std::string out = "patterns = [\n";

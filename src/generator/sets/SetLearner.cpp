@@ -74,13 +74,62 @@ std::vector<std::string> syllables(const std::vector<Letter>& letters)
     return out;
 }
 
-NameTable weighted(std::string name, const std::map<std::string, std::uint32_t>& counts)
+// The last letter of a syllable, as its UTF-8 bytes.
+std::string lastLetter(std::string_view syllable)
 {
-    NameTable table{std::move(name), {}};
-    for (const auto& [text, count] : counts)
-        table.texts.push_back({text, count});
-    return table;
+    std::size_t start = syllable.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(syllable[start]) & 0xC0) == 0x80)
+        --start;
+    return std::string(syllable.substr(start));
 }
+
+// The syllables of the list by their place in a name and the letters they meet
+// there. A syllable only follows one that ends in the letter it followed in the
+// list, so where two syllables meet the letters form a pair the list has: with
+// one table of each place, a name such as "Ki" + "rak" joins an "i" and an "r"
+// that never met in the list, in about one letter pair in ten.
+class SyllableTables {
+public:
+    // A table by its place in a name (0 first, 1 middle, 2 last; so the file
+    // lists them in that order) and its name.
+    using Key = std::pair<int, std::string>;
+
+    // The tables a name of these syllables draws from, in order, each made
+    // where needed.
+    std::vector<Key> add(const std::vector<std::string>& parts)
+    {
+        std::vector<Key> drawn;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const bool first = k == 0, last = k + 1 == parts.size();
+            Key key{first ? 0 : last ? 2 : 1, first ? "first" : last ? "last" : "middle"};
+            if (!first)
+                key.second += "-after-" + lastLetter(parts[k - 1]);
+            if (!last)
+                key.second += "-ending-" + lastLetter(parts[k]);
+            ++tables_[key][parts[k]];
+            drawn.push_back(std::move(key));
+        }
+        return drawn;
+    }
+
+    // The tables in their order, each text with its count as its weight; and
+    // where each table is among them.
+    std::vector<NameTable> tables(std::map<Key, std::size_t>& places) const
+    {
+        std::vector<NameTable> out;
+        for (const auto& [key, counts] : tables_) {
+            places[key] = out.size();
+            NameTable table{key.second, {}};
+            for (const auto& [text, count] : counts)
+                table.texts.push_back({text, count});
+            out.push_back(std::move(table));
+        }
+        return out;
+    }
+
+private:
+    std::map<Key, std::map<std::string, std::uint32_t>> tables_;
+};
 
 } // namespace
 
@@ -88,8 +137,10 @@ std::variant<NameSet, SetFault> learnNameSet(std::string_view list, std::string_
 {
     const std::string file(fileName);
     std::vector<std::string> names;
-    std::map<std::string, std::uint32_t> first, middle, last;
-    std::map<std::size_t, std::uint32_t> lengths; // syllables: names
+    SyllableTables tables;
+    // The tables each way of making a name draws from, shorter ways first: the
+    // names made that way.
+    std::map<std::pair<std::size_t, std::vector<SyllableTables::Key>>, std::uint32_t> patterns;
     std::uint32_t lineNumber = 0;
     while (!list.empty()) {
         ++lineNumber;
@@ -128,13 +179,9 @@ std::variant<NameSet, SetFault> learnNameSet(std::string_view list, std::string_
         // A name of one syllable could only give itself back.
         if (parts.size() < 2)
             continue;
-        ++lengths[parts.size()];
-        ++first[parts.front()];
-        ++last[parts.back()];
-        for (std::size_t k = 1; k + 1 < parts.size(); ++k)
-            ++middle[parts[k]];
+        ++patterns[{parts.size(), tables.add(parts)}];
     }
-    if (lengths.empty())
+    if (patterns.empty())
         return SetFault{file, 0, 0,
                         "the list holds no name of two syllables or more to learn from"};
 
@@ -142,16 +189,13 @@ std::variant<NameSet, SetFault> learnNameSet(std::string_view list, std::string_
     set.name = "Learned from " + std::string(fileName.substr(fileName.rfind('/') + 1));
     set.description = "Learned from " + std::to_string(names.size()) +
                       " names: their first, middle and last syllables, combined as they were.";
-    set.tables.push_back(weighted("first-syllables", first));
-    if (!middle.empty())
-        set.tables.push_back(weighted("middle-syllables", middle));
-    set.tables.push_back(weighted("last-syllables", last));
-    const std::size_t lastTable = set.tables.size() - 1;
+    std::map<SyllableTables::Key, std::size_t> places;
+    set.tables = tables.tables(places);
     PartRecipe recipe;
-    for (const auto& [length, count] : lengths) {
-        Pattern pattern{{0}, count};
-        pattern.tables.insert(pattern.tables.end(), length - 2, std::size_t{1});
-        pattern.tables.push_back(lastTable);
+    for (const auto& [way, count] : patterns) {
+        Pattern pattern{{}, count};
+        for (const SyllableTables::Key& table : way.second)
+            pattern.tables.push_back(places.at(table));
         recipe.patterns.push_back(std::move(pattern));
     }
     set.givenName = NamePart{{recipe, recipe}};
