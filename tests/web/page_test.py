@@ -432,12 +432,14 @@ class SheetCases:
         self.browser.type(ENTER)
         self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
 
-    def in_each_state(self, check, features=None):
-        """check() in each of the page's states, under the media features."""
+    def in_each_state(self, check, features=None, zoom=1):
+        """check() in each of the page's states, under the media features, at
+        the zoom (which firefox forgets on the way to a page)."""
         for state, script in STATES:
             with self.subTest(state, **(features or {})):
                 self.browser.open(self.address("seed=7&secret=1&dethek=1"))
                 self.browser.emulate(features or {})
+                self.browser.zoom(zoom)
                 self.browser.run(script)
                 check()
 
@@ -452,9 +454,14 @@ class SheetCases:
                                {"prefers-color-scheme": scheme})
 
     def test_text_at_200_percent_loses_nothing(self):
-        self.browser.zoom(2)
         self.addCleanup(self.browser.zoom, 1)
-        self.in_each_state(lambda: self.assertEqual(self.browser.run(LOST), []))
+        # Zoomed indeed: the toolbar's text twice its size on the screen.
+        size = ("return devicePixelRatio * "
+                "parseFloat(getComputedStyle(document.getElementById('generate')).fontSize)")
+        self.in_each_state(lambda: self.assertEqual(self.browser.run(LOST), []), zoom=2)
+        zoomed = self.browser.run(size)
+        self.browser.zoom(1)
+        self.assertEqual(zoomed, 2 * self.browser.run(size))
 
     def test_nothing_moves_for_a_visitor_who_asks_for_less_motion(self):
         self.addCleanup(self.browser.emulate, {})
