@@ -67,7 +67,8 @@ for (const e of document.querySelectorAll('*')) {
   for (const pseudo of [null, '::backdrop']) {
     const style = getComputedStyle(e, pseudo);
     const lasts = (durations) => durations.split(',').some((d) => parseFloat(d) > 0);
-    if (style.animationName.split(',').some((n) => n.trim() !== 'none') && lasts(style.animationDuration))
+    const named = style.animationName.split(',').some((n) => n.trim() !== 'none');
+    if (named && lasts(style.animationDuration))
       moving.push([e.id || e.tagName, `animation ${style.animationName}`]);
     if (lasts(style.transitionDuration))
       moving.push([e.id || e.tagName, `transition ${style.transitionProperty}`]);
@@ -86,7 +87,8 @@ for (const dialog of document.querySelectorAll('dialog'))
   dialog.show();
 document.getElementById('seed').value = 'x';
 document.getElementById('use-seed').click();
-const keyed = [...document.querySelectorAll('[data-text]')].map((e) => [e.dataset.text, e.textContent])
+const keyed = [...document.querySelectorAll('[data-text]')]
+  .map((e) => [e.dataset.text, e.textContent])
   .concat([...document.querySelectorAll('[data-label]')]
     .map((e) => [e.dataset.label, e.getAttribute('aria-label')]));
 const shown = [];

@@ -4,8 +4,10 @@ from disk: Debian's chromium through Debian's chromedriver, and Debian's
 firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
 both, its sheet is the companion's sheet for the same seed and options, Save
 names downloads what the program's RTF writer makes of it, hand edits and all,
-and a bad seed is told and changes nothing; chromium's protocol shows the rest
-(dialogs, keyboard, accessibility tree and contrast, print, requests, languages).
+a bad seed is told and changes nothing, the keyboard alone generates, saves and
+prints, axe-core finds nothing in light or dark, text at 200 % loses nothing and
+nothing moves for a visitor who asks for less motion; chromium's protocol shows
+the rest (dialogs, accessibility tree and contrast, print, requests, languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
            WEB_TEST_TOOLS_DIR [TestCase ...]
@@ -22,6 +24,7 @@ import html
 import http.server
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -265,7 +268,8 @@ class Firefox(Driven):
     def emulate(self, features):
         for feature, (preference, values) in self.PREFERENCES.items():
             if feature in features:
-                self.chrome(f"Services.prefs.setIntPref('{preference}', {values[features[feature]]})")
+                value = values[features[feature]]
+                self.chrome(f"Services.prefs.setIntPref('{preference}', {value})")
             else:
                 self.chrome(f"Services.prefs.clearUserPref('{preference}')")
 
@@ -344,8 +348,12 @@ class SheetCases:
         else:
             self.browser.run("document.getElementById('save').click()")
         self.browser.wait("return true")
+        # Firefox puts an empty file in the download's place at once, and
+        # writes it beside, as .part, until it is done.
+        done = lambda: (os.path.exists(target) and os.path.getsize(target) > 0
+                        and not os.path.exists(target + ".part"))
         deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(target):
+        while not done():
             self.assertLess(time.monotonic(), deadline, "no download")
             time.sleep(0.05)
         with open(target, "rb") as file:
@@ -610,7 +618,7 @@ class Languages(unittest.TestCase):
             finally:
                 browser.close()
 
-    def test_each_catalogs_language_leaves_no_english_where_it_has_a_translation(self):
+    def test_each_language_shows_its_catalogs_texts_and_no_english(self):
         with open(PAGE, encoding="utf-8") as file:
             page = file.read()
         for name in sorted(os.listdir(CATALOGS)):
@@ -618,9 +626,10 @@ class Languages(unittest.TestCase):
                 continue
             language = name[:-3].rsplit("_", 1)[-1]
             texts = catalog(os.path.join(CATALOGS, name))
-            # The English of every text translated otherwise, unless it is some text's translation.
-            english = {key.split("|", 1)[1].strip() for key, text in texts.items()
-                       if text != key.split("|", 1)[1].strip()} - set(texts.values())
+            # A text shown is a translation (%1, ... filled in), or the
+            # program's name with its release: then it comes from the catalog.
+            catalogs = [re.compile(re.sub(r"%[1-9]", ".*", re.escape(text)), re.S)
+                        for text in texts.values()] + [re.compile(r"Korvellin( [0-9.]+)?")]
 
             def check(browser):
                 shown_language, keyed, shown, message = browser.run(SHOWN)
@@ -629,7 +638,8 @@ class Languages(unittest.TestCase):
                 self.assertEqual([key for key, _ in keyed if key not in texts], [])
                 self.assertEqual([(key, text) for key, text in keyed
                                   if text.strip() != texts[key]], [])
-                self.assertEqual([text for text in shown if text in english], [])
+                self.assertEqual([text for text in shown
+                                  if not any(c.fullmatch(text) for c in catalogs)], [])
                 self.assertEqual(message, texts[BAD_SEED].replace("%1", "x")
                                  .replace("%2", str(2**64 - 1)))
                 # A browser without WebAssembly.
@@ -638,8 +648,8 @@ class Languages(unittest.TestCase):
                 browser.navigate("about:blank")
                 browser.navigate("file://" + PAGE)
                 browser.wait("return document.getElementById('message').textContent !== ''")
-                self.assertEqual(browser.run("return document.getElementById('message').textContent"),
-                                 texts[NO_WEBASSEMBLY])
+                self.assertEqual(browser.run(
+                    "return document.getElementById('message').textContent"), texts[NO_WEBASSEMBLY])
 
             with self.subTest(language):
                 self.page_in(language, check)

@@ -51,8 +51,8 @@ def check_keys(template, keys):
     used |= set(re.findall(r"<!--IN EVERY LANGUAGE: (.*?)-->", template))
     missing = sorted(used - keys)
     if missing:
-        raise SystemExit(f"assemble-page: in no translation catalog: {', '.join(map(repr, missing))}"
-                         " (words.js tells how to add a word)")
+        raise SystemExit("assemble-page: in no translation catalog: "
+                         f"{', '.join(map(repr, missing))} (words.js tells how to add a word)")
 
 
 def in_every_language(template, catalogs):

@@ -16,7 +16,8 @@ const catalog = KorvellinCatalogs[language] || {};
 // %2, ... filled in from values, in one pass.
 function tr(key, ...values) {
   const text = catalog[key] || key.slice(key.indexOf('|') + 1);
-  return text.replace(/%([1-9])/g, (mark, n) => (n <= values.length ? String(values[n - 1]) : mark));
+  return text.replace(/%([1-9])/g,
+    (mark, n) => (n <= values.length ? String(values[n - 1]) : mark));
 }
 
 function translatePage() {
