@@ -75,8 +75,11 @@ deps-build:
 deps-python:
 	scripts/install-deps.sh python
 
+# With what the browser tests take from the npm registry (axe-core), into
+# build/web-test-tools: the last step that may use the network.
 deps-test:
 	scripts/install-deps.sh test
+	scripts/install-npm-deps.sh build/web-test-tools
 
 deps-web:
 	scripts/install-deps.sh web

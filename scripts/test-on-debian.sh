@@ -31,6 +31,13 @@ root="$tree/build/debian-$suite"
 "$tree/scripts/make-debian-chroot.sh" "$suite" "$root"
 
 git clone --quiet --no-hardlinks "$tree" "$root/root/korvellin"
+# The tests' npm packages, installed by this machine's npm where it has one: the
+# chroot does not share this machine's trust in the certificates of the network
+# it reaches the registry through, and its own make deps-test then finds them in
+# place (where this machine has no npm, it installs them itself).
+if command -v npm >/dev/null; then
+    "$root/root/korvellin/scripts/install-npm-deps.sh"
+fi
 
 echo "=== make ${targets[*]} on Debian $suite ($(cat "$root/etc/debian_version"))"
 # shellcheck source=scripts/lib/chroot-costs.sh

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Use this seed</source>
+        <translation>Diesen Startwert verwenden</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: the sheet stays as it was.</source>
+        <extracomment>%1 is what the visitor gave as a seed, %2 the largest seed.</extracomment>
+        <translation>Der Startwert „%1“ ist keine ganze Zahl von 0 bis %2: Das Namensblatt bleibt, wie es war.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which Korvellin needs.</source>
+        <translation>Dieser Browser kann kein WebAssembly ausführen, das Korvellin aber braucht.</translation>
+    </message>
+    <message>
+        <source>Korvellin needs JavaScript and WebAssembly.</source>
+        <translation>Korvellin braucht JavaScript und WebAssembly.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::SheetError</name>
     <message>
         <source>Cannot create file %1</source>

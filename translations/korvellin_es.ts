@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Use this seed</source>
+        <translation>Usar esta semilla</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: the sheet stays as it was.</source>
+        <extracomment>%1 is what the visitor gave as a seed, %2 the largest seed.</extracomment>
+        <translation>La semilla «%1» no es un número entero de 0 a %2: la hoja se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which Korvellin needs.</source>
+        <translation>Este navegador no puede ejecutar WebAssembly, que Korvellin necesita.</translation>
+    </message>
+    <message>
+        <source>Korvellin needs JavaScript and WebAssembly.</source>
+        <translation>Korvellin necesita JavaScript y WebAssembly.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::SheetError</name>
     <message>
         <source>Cannot create file %1</source>

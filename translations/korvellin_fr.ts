@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Use this seed</source>
+        <translation>Utiliser cette graine</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: the sheet stays as it was.</source>
+        <extracomment>%1 is what the visitor gave as a seed, %2 the largest seed.</extracomment>
+        <translation>La graine «&#xa0;%1&#xa0;» n’est pas un nombre entier de 0 à %2&#xa0;: la feuille reste telle qu’elle était.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which Korvellin needs.</source>
+        <translation>Ce navigateur ne peut pas exécuter WebAssembly, dont Korvellin a besoin.</translation>
+    </message>
+    <message>
+        <source>Korvellin needs JavaScript and WebAssembly.</source>
+        <translation>Korvellin a besoin de JavaScript et de WebAssembly.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::SheetError</name>
     <message>
         <source>Cannot create file %1</source>
@@ -45,7 +69,7 @@
     </message>
     <message>
         <source>The file is incomplete: %1</source>
-        <translation>Le fichier est incomplet : %1</translation>
+        <translation>Le fichier est incomplet&#xa0;: %1</translation>
     </message>
 </context>
 <context>

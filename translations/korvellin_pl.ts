@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Seed</source>
+        <translation>Ziarno</translation>
+    </message>
+    <message>
+        <source>Use this seed</source>
+        <translation>Użyj tego ziarna</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: the sheet stays as it was.</source>
+        <extracomment>%1 is what the visitor gave as a seed, %2 the largest seed.</extracomment>
+        <translation>Ziarno „%1” nie jest liczbą całkowitą od 0 do %2: arkusz pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>This browser cannot run WebAssembly, which Korvellin needs.</source>
+        <translation>Ta przeglądarka nie potrafi uruchomić WebAssembly, którego Korvellin potrzebuje.</translation>
+    </message>
+    <message>
+        <source>Korvellin needs JavaScript and WebAssembly.</source>
+        <translation>Korvellin potrzebuje JavaScriptu i WebAssembly.</translation>
+    </message>
+</context>
+<context>
     <name>korvellin::SheetError</name>
     <message>
         <source>Cannot create file %1</source>

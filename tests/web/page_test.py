@@ -4,21 +4,27 @@ from disk: Debian's chromium through Debian's chromedriver, and Debian's
 firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
 both, its sheet is the companion's sheet for the same seed and options, Save
 names downloads what the program's RTF writer makes of it, hand edits and all,
-and a bad seed is told and changes nothing; chromium's protocol shows the rest
-(dialogs, keyboard, accessibility tree and contrast, print, requests, languages).
+a bad seed is told and changes nothing, the keyboard alone generates, saves and
+prints, axe-core finds nothing in light or dark, text at 200 % loses nothing and
+nothing moves for a visitor who asks for less motion; chromium's protocol shows
+the rest (dialogs, accessibility tree and contrast, print, requests, languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
-           [TestCase ...]
+           WEB_TEST_TOOLS_DIR [TestCase ...]
 Exits 77 (skipped) when there is no web build (make web makes it) or no
-chromium and chromedriver (scripts/install-deps.sh test installs them).
+chromium and chromedriver (scripts/install-deps.sh test installs them). The
+axe-core case is skipped when WEB_TEST_TOOLS_DIR has no axe-core
+(scripts/install-npm-deps.sh, which make deps-test runs, installs it there).
 """
 
 import base64
 import functools
 import glob
+import html
 import http.server
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -32,9 +38,10 @@ import unittest
 import urllib.request
 import xml.etree.ElementTree as ElementTree
 
+from page_inspections import AXE_VIOLATIONS, LOST, MOTION, POOR_CONTRAST, SHOWN, STATES
 from web_test_support import TIMEOUT, limited, run_tests
 
-PAGE = NAMES = WRITER = None
+PAGE = NAMES = WRITER = AXE = None
 CHROMIUM = shutil.which("chromium")
 CHROMEDRIVER = shutil.which("chromedriver")
 FIREFOX = shutil.which("firefox-esr")
@@ -73,7 +80,9 @@ def ended(process):
 
 class Driven:
     """What the tests do with either browser: open the page, run a script in it,
-    press keys, wait for a condition."""
+    press keys, wait for a condition, emulate the visitor's preferences
+    (emulate({"prefers-color-scheme": "dark"}), {} for the browser's own) and
+    zoom to 200 % (zoom(2), zoom(1) back)."""
 
     def open(self, address):
         # A page of its own each time, not a new address of the same one: a page
@@ -113,7 +122,8 @@ class Chromium(Driven):
                     raise
                 time.sleep(0.1)
         options = {"binary": CHROMIUM,
-                   "args": ["--headless=new", "--no-sandbox", "--disable-gpu", f"--lang={language}",
+                   "args": ["--headless=new", "--no-sandbox", "--disable-gpu",
+                     f"--lang={language.split(',')[0]}",
                             "--no-first-run", f"--user-data-dir={downloads}/profile"],
                    "prefs": {"intl.accept_languages": language}}
         session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
@@ -153,6 +163,19 @@ class Chromium(Driven):
     def perform(self, actions):
         self.request("POST", f"{self.session}/actions", {"actions": actions})
 
+    def emulate(self, features):
+        self.cdp("Emulation.setEmulatedMedia",
+                 features=[{"name": name, "value": value} for name, value in features.items()])
+
+    def zoom(self, factor):
+        """Chromium zooms the whole page, not its text alone: a window of
+        1280 x 800 at the factor, its CSS pixels that many device pixels each."""
+        if factor == 1:
+            self.cdp("Emulation.clearDeviceMetricsOverride")
+        else:
+            self.cdp("Emulation.setDeviceMetricsOverride", width=round(1280 / factor),
+                     height=round(800 / factor), deviceScaleFactor=factor, mobile=False)
+
     def close(self):
         try:
             self.request("DELETE", self.session)
@@ -174,12 +197,16 @@ class Firefox(Driven):
             "browser.download.folderList": 2, "browser.download.dir": downloads,
             "browser.download.useDownloadDir": True,
             "browser.download.always_ask_before_handling_new_types": False,
+            # The downloads panel would take the focus from the page.
+            "browser.download.alwaysOpenPanel": False,
             "browser.shell.checkDefaultBrowser": False}
         with open(os.path.join(profile, "user.js"), "w") as file:
             for name, value in preferences.items():
                 file.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.process = subprocess.Popen(
-            [FIREFOX, "--headless", "--marionette", "--no-remote", "--profile", profile],
+            # System access lets the browser's own side set what the visitor prefers.
+            [FIREFOX, "--headless", "--marionette", "-remote-allow-system-access", "--no-remote",
+             "--profile", profile],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         deadline = time.monotonic() + TIMEOUT
         while True:
@@ -223,6 +250,33 @@ class Firefox(Driven):
 
     def perform(self, actions):
         self.command("WebDriver:PerformActions", {"actions": actions})
+
+    def chrome(self, script):
+        """Runs a script on the browser's own side, where its settings are."""
+        self.command("Marionette:SetContext", {"value": "chrome"})
+        try:
+            return self.run(script)
+        finally:
+            self.command("Marionette:SetContext", {"value": "content"})
+
+    # The preferences by which Firefox overrides the system's, by media feature.
+    PREFERENCES = {"prefers-color-scheme": ("layout.css.prefers-color-scheme.content-override",
+                                            {"dark": 0, "light": 1}),
+                   "prefers-reduced-motion": ("ui.prefersReducedMotion",
+                                              {"no-preference": 0, "reduce": 1})}
+
+    def emulate(self, features):
+        for feature, (preference, values) in self.PREFERENCES.items():
+            if feature in features:
+                value = values[features[feature]]
+                self.chrome(f"Services.prefs.setIntPref('{preference}', {value})")
+            else:
+                self.chrome(f"Services.prefs.clearUserPref('{preference}')")
+
+    def zoom(self, factor):
+        """Firefox zooms the text alone, as its "Zoom text only" does."""
+        self.chrome("Services.wm.getMostRecentWindow('navigator:browser')"
+                    f".gBrowser.selectedBrowser.browsingContext.textZoom = {factor}")
 
     def close(self):
         try:
@@ -284,15 +338,22 @@ class SheetCases:
     def address(self, fragment):
         return "file://" + PAGE + "#" + fragment
 
-    def saved(self):
-        """What Save names downloads, as bytes."""
+    def saved(self, save=None):
+        """What Save names downloads, as bytes; save() asks for it, or a click."""
         target = os.path.join(self.downloads, "names.rtf")
         if os.path.exists(target):
             os.remove(target)
-        self.browser.run("document.getElementById('save').click()")
+        if save:
+            save()
+        else:
+            self.browser.run("document.getElementById('save').click()")
         self.browser.wait("return true")
+        # Firefox puts an empty file in the download's place at once, and
+        # writes it beside, as .part, until it is done.
+        done = lambda: (os.path.exists(target) and os.path.getsize(target) > 0
+                        and not os.path.exists(target + ".part"))
         deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(target):
+        while not done():
             self.assertLess(time.monotonic(), deadline, "no download")
             time.sleep(0.05)
         with open(target, "rb") as file:
@@ -343,6 +404,78 @@ class SheetCases:
         self.browser.wait("return document.getElementById('message').textContent.includes(\"'x7'\")")
         self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
 
+    def focus_moves_to(self, control):
+        """Tab, and the focus shows on the control."""
+        self.browser.type(TAB)
+        self.assertEqual(self.browser.run("return document.activeElement.id"), control)
+        self.assertEqual(self.browser.run("return document.activeElement.matches(':focus-visible')"
+                                          " && getComputedStyle(document.activeElement)"
+                                          ".outlineStyle"), "solid")
+
+    def test_the_keyboard_alone_generates_saves_prints_and_configures(self):
+        self.browser.open("file://" + PAGE)
+        self.assertEqual(self.browser.run(SHEET_LINES), [""])
+        # Each from the first stops of the tab order, each with a focus that shows.
+        self.focus_moves_to("generate")
+        self.browser.type(ENTER)
+        self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
+        seed = self.browser.run("return document.getElementById('seed').value")
+        self.focus_moves_to("clear")
+        self.focus_moves_to("save")
+        self.assertEqual(self.saved(lambda: self.browser.type(ENTER)),
+                         output([NAMES, "--seed", seed, "-n", "5", "--format", "rtf"]))
+        self.focus_moves_to("print")
+        # The browser's print dialog itself is out of a headless browser's reach.
+        self.browser.run("window.print = () => { window.printed = (window.printed || 0) + 1; }")
+        self.browser.type(ENTER)
+        self.assertEqual(self.browser.run("return window.printed"), 1)
+        # Configure...: secret names on from the keyboard, then Escape keeps the old.
+        self.focus_moves_to("configure")
+        self.browser.type(ENTER)
+        self.assertTrue(self.browser.run("return document.getElementById('configure-dialog').open"))
+        self.browser.run("document.querySelector('#configure-dialog [name=secret]').focus()")
+        self.browser.type(" " + ESCAPE)
+        self.assertFalse(self.browser.run("return document.getElementById('configure-dialog').open"))
+        self.browser.run("document.getElementById('generate').focus()")
+        self.browser.type(ENTER)
+        self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
+
+    def in_each_state(self, check, features=None, zoom=1):
+        """check() in each of the page's states, under the media features, at
+        the zoom (which firefox forgets on the way to a page)."""
+        for state, script in STATES:
+            with self.subTest(state, **(features or {})):
+                self.browser.open(self.address("seed=7&secret=1&dethek=1"))
+                self.browser.emulate(features or {})
+                self.browser.zoom(zoom)
+                self.browser.run(script)
+                check()
+
+    def test_axe_core_finds_nothing_in_light_or_dark(self):
+        if AXE is None:
+            self.skipTest("no axe-core (make deps-test installs it)")
+        self.addCleanup(self.browser.emulate, {})
+        with open(AXE, encoding="utf-8") as file:
+            script = file.read() + "\n" + AXE_VIOLATIONS
+        for scheme in ("light", "dark"):
+            self.in_each_state(lambda: self.assertEqual(self.browser.run(script), []),
+                               {"prefers-color-scheme": scheme})
+
+    def test_text_at_200_percent_loses_nothing(self):
+        self.addCleanup(self.browser.zoom, 1)
+        # Zoomed indeed: the toolbar's text twice its size on the screen.
+        size = ("return devicePixelRatio * "
+                "parseFloat(getComputedStyle(document.getElementById('generate')).fontSize)")
+        self.in_each_state(lambda: self.assertEqual(self.browser.run(LOST), []), zoom=2)
+        zoomed = self.browser.run(size)
+        self.browser.zoom(1)
+        self.assertEqual(zoomed, 2 * self.browser.run(size))
+
+    def test_nothing_moves_for_a_visitor_who_asks_for_less_motion(self):
+        self.addCleanup(self.browser.emulate, {})
+        self.in_each_state(lambda: self.assertEqual(self.browser.run(MOTION), []),
+                           {"prefers-reduced-motion": "reduce"})
+
 
 
 class Page(SheetCases, unittest.TestCase):
@@ -372,27 +505,6 @@ class Page(SheetCases, unittest.TestCase):
                     "return document.getElementById('confirm-dialog').open"))
                 self.browser.run(f"document.querySelector('#confirm-dialog [value={answer}]').click()")
                 self.assertEqual(self.browser.run(SHEET_LINES), after)
-
-    def test_the_keyboard_alone_generates_and_configures(self):
-        self.browser.open("file://" + PAGE)
-        self.assertEqual(self.browser.run(SHEET_LINES), [""])
-        # The first stop is Generate names, with a focus that shows.
-        self.browser.type(TAB)
-        self.assertEqual(self.browser.run("return document.activeElement.id"), "generate")
-        self.assertEqual(self.browser.run("return document.activeElement.matches(':focus-visible')"
-                                          " && getComputedStyle(document.activeElement)"
-                                          ".outlineStyle"), "solid")
-        self.browser.type(ENTER)
-        self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
-        # Configure...: secret names on from the keyboard, then Escape keeps the old.
-        self.browser.run("document.getElementById('configure').focus()")
-        self.browser.type(ENTER)
-        self.browser.run("document.querySelector('#configure-dialog [name=secret]').focus()")
-        self.browser.type(" " + ESCAPE)
-        self.assertFalse(self.browser.run("return document.getElementById('configure-dialog').open"))
-        self.browser.run("document.getElementById('generate').focus()")
-        self.browser.type(ENTER)
-        self.assertEqual(len(self.browser.run(SHEET_LINES)), 5 * 2 + 1)
 
     def test_printing_gives_the_sheet_alone_with_its_runes(self):
         self.browser.open(self.address("seed=7&secret=1&dethek=1"))
@@ -465,42 +577,8 @@ class Page(SheetCases, unittest.TestCase):
         self.assertEqual([c for c in controls if not c[1].strip()], [])
         for scheme in ("light", "dark"):
             with self.subTest(scheme):
-                self.browser.cdp("Emulation.setEmulatedMedia",
-                                 features=[{"name": "prefers-color-scheme", "value": scheme}])
+                self.browser.emulate({"prefers-color-scheme": scheme})
                 self.assertEqual(self.browser.run(POOR_CONTRAST), [])
-
-
-# Each element with text of its own whose colour stands at less than 4.5:1
-# against the colour behind it (the nearest ground that is not transparent).
-POOR_CONTRAST = """
-const channels = (colour) => colour.match(/[0-9.]+/g).map(Number);
-const luminance = (colour) => {
-  const [r, g, b] = channels(colour).slice(0, 3).map((c) => {
-    const s = c / 255;
-    return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-  });
-  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-};
-const ground = (element) => {
-  for (; element; element = element.parentElement) {
-    const colour = getComputedStyle(element).backgroundColor;
-    if (channels(colour)[3] !== 0)
-      return colour;
-  }
-  return 'rgb(255, 255, 255)';
-};
-const poor = [];
-for (const element of document.querySelectorAll('body *')) {
-  const own = [...element.childNodes].some((n) => n.nodeType === 3 && n.data.trim());
-  if (!own || !element.checkVisibility())
-    continue;
-  const [a, b] = [luminance(getComputedStyle(element).color), luminance(ground(element))];
-  const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
-  if (ratio < 4.5)
-    poor.push([element.id || element.textContent.slice(0, 30), ratio]);
-}
-return poor;
-"""
 
 
 @unittest.skipUnless(FIREFOX, "no firefox-esr (scripts/install-deps.sh test installs it)")
@@ -520,41 +598,83 @@ def catalog(path):
     return texts
 
 
+CATALOGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+# The page's own words that only a script or no script at all shows.
+BAD_SEED = "WebPage|The seed '%1' is not a whole number from 0 to %2: the sheet stays as it was."
+NO_WEBASSEMBLY = "WebPage|This browser cannot run WebAssembly, which Korvellin needs."
+NO_SCRIPT = "WebPage|Korvellin needs JavaScript and WebAssembly."
+# The visitor's languages, and the one the page speaks: the first a catalog has.
+CHOICES = [("pt-BR,fr-CA,de", "fr"), ("en-GB,de", "en")]
+
+
 class Languages(unittest.TestCase):
-    def test_each_catalogs_language_leaves_no_english_where_it_has_a_translation(self):
-        catalogs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "translations")
-        for name in sorted(os.listdir(catalogs)):
+    def page_in(self, languages, check):
+        """check(browser) on the page in a chromium that prefers the languages."""
+        with tempfile.TemporaryDirectory() as folder:
+            browser = Chromium(folder, languages)
+            try:
+                browser.open(f"file://{PAGE}#seed=7&secret=1&dethek=1")
+                check(browser)
+            finally:
+                browser.close()
+
+    def test_each_language_shows_its_catalogs_texts_and_no_english(self):
+        with open(PAGE, encoding="utf-8") as file:
+            page = file.read()
+        for name in sorted(os.listdir(CATALOGS)):
             if not name.endswith(".ts"):
                 continue
             language = name[:-3].rsplit("_", 1)[-1]
-            with self.subTest(language), tempfile.TemporaryDirectory() as folder:
-                texts = catalog(os.path.join(catalogs, name))
-                browser = Chromium(folder, language)
-                try:
-                    browser.open("file://" + PAGE)
-                    shown = browser.run("return [document.documentElement.lang, "
-                                        "[...document.querySelectorAll('[data-text]')]"
-                                        ".map((e) => [e.dataset.text, e.textContent])]")
-                finally:
-                    browser.close()
-                self.assertEqual(shown[0], language)
-                translated = [(key, text) for key, text in shown[1] if key in texts]
-                self.assertGreater(len(translated), 10)
-                for key, text in translated:
-                    self.assertEqual(text, texts[key], key)
+            texts = catalog(os.path.join(CATALOGS, name))
+            # A text shown is a translation (%1, ... filled in), or the
+            # program's name with its release: then it comes from the catalog.
+            catalogs = [re.compile(re.sub(r"%[1-9]", ".*", re.escape(text)), re.S)
+                        for text in texts.values()] + [re.compile(r"Korvellin( [0-9.]+)?")]
+
+            def check(browser):
+                shown_language, keyed, shown, message = browser.run(SHOWN)
+                self.assertEqual(shown_language, language)
+                # Every text the page names has a translation, and shows it.
+                self.assertEqual([key for key, _ in keyed if key not in texts], [])
+                self.assertEqual([(key, text) for key, text in keyed
+                                  if text.strip() != texts[key]], [])
+                self.assertEqual([text for text in shown
+                                  if not any(c.fullmatch(text) for c in catalogs)], [])
+                self.assertEqual(message, texts[BAD_SEED].replace("%1", "x")
+                                 .replace("%2", str(2**64 - 1)))
+                # A browser without WebAssembly.
+                browser.cdp("Page.addScriptToEvaluateOnNewDocument",
+                            source="delete window.WebAssembly")
+                browser.navigate("about:blank")
+                browser.navigate("file://" + PAGE)
+                browser.wait("return document.getElementById('message').textContent !== ''")
+                self.assertEqual(browser.run(
+                    "return document.getElementById('message').textContent"), texts[NO_WEBASSEMBLY])
+
+            with self.subTest(language):
+                self.page_in(language, check)
+                # Without a script the page cannot choose: every language at once.
+                self.assertIn(f'<p lang="{language}">{html.escape(texts[NO_SCRIPT])}</p>', page)
+
+    def test_the_page_speaks_the_first_of_the_visitors_languages_it_has(self):
+        for languages, spoken in CHOICES:
+            with self.subTest(languages):
+                self.page_in(languages, lambda browser: self.assertEqual(
+                    browser.run("return document.documentElement.lang"), spoken))
 
 
 def main():
-    global PAGE, NAMES, WRITER
+    global PAGE, NAMES, WRITER, AXE
     PAGE = os.path.join(os.path.abspath(sys.argv[1]), "korvellin.html")
     NAMES, WRITER = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    axe = os.path.join(os.path.abspath(sys.argv[4]), "node_modules", "axe-core", "axe.min.js")
+    AXE = axe if os.path.exists(axe) else None
     missing = None
     if not os.path.exists(PAGE):
         missing = f"no {PAGE} (make web builds it)"
     elif not CHROMIUM or not CHROMEDRIVER:
         missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
-    return run_tests(3, missing)
+    return run_tests(4, missing)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -12,8 +12,12 @@ const language = (navigator.languages || [navigator.language])
   .find((tag) => tag === 'en' || tag in KorvellinCatalogs) || 'en';
 const catalog = KorvellinCatalogs[language] || {};
 
-function tr(key) {
-  return catalog[key] || key.slice(key.indexOf('|') + 1);
+// The text of a key ("TForm1|Clear names") in the page's language, with %1,
+// %2, ... filled in from values, in one pass.
+function tr(key, ...values) {
+  const text = catalog[key] || key.slice(key.indexOf('|') + 1);
+  return text.replace(/%([1-9])/g,
+    (mark, n) => (n <= values.length ? String(values[n - 1]) : mark));
 }
 
 function translatePage() {
@@ -22,8 +26,8 @@ function translatePage() {
     element.textContent = tr(element.dataset.text).trim();
   for (const element of document.querySelectorAll('[data-label]'))
     element.setAttribute('aria-label', tr(element.dataset.label));
-  document.getElementById('about-version').textContent =
-    tr('TfrmAbout|%1, version %2').replace('%1', 'Korvellin').replace('%2', KorvellinVersion);
+  // As the window's About has it: the program's name and the release.
+  document.getElementById('about-version').textContent = `Korvellin ${KorvellinVersion}`;
 }
 
 const sheet = document.getElementById('sheet');
@@ -44,7 +48,7 @@ function parsedSeed(text) {
 }
 
 function badSeedMessage(text) {
-  return `The seed '${text}' is not a whole number from 0 to ${LargestSeed}: the sheet stays as it was.`;
+  return tr(PageWords.badSeed, text, LargestSeed);
 }
 
 // Comic Neue stands in where Comic Sans MS is missing, as Debian's own fonts do.
@@ -262,7 +266,7 @@ function newSeed() {
 async function start() {
   translatePage();
   if (typeof WebAssembly !== 'object') {
-    say('This browser cannot run WebAssembly, which Korvellin needs.');
+    say(tr(PageWords.noWebAssembly));
     return;
   }
   core = await createCore();
