@@ -14,6 +14,10 @@ _korvellin_names()
             COMPREPLY=($(compgen -W 'male female any' -- "$cur"))
             return
             ;;
+        --set)
+            _filedir toml
+            return
+            ;;
         -n | --count | --first | --seed)
             # A number of the user's own.
             return
@@ -32,7 +36,7 @@ _korvellin_names()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-n --count --first --gender --female --secret --dethek
-            --unique --clean --seed --show-seed -q --quiet --format -h --help --version' -- "$cur"))
+            --unique --clean --set --seed --show-seed -q --quiet --format -h --help --version' -- "$cur"))
     fi
 } &&
     complete -F _korvellin_names korvellin-names

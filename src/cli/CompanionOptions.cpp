@@ -92,6 +92,13 @@ private:
             (*setSwitch)(options);
             return {};
         }
+        if (const auto* setFile = std::get_if<SetFile>(&option->takes)) {
+            const auto file = inlineValue ? inlineValue : takeValue();
+            if (!file || file->empty())
+                return "option " + name + " needs the name of a file";
+            (*setFile)(options, *file);
+            return {};
+        }
         const auto* choices = std::get_if<Choices>(&option->takes);
         const std::string needed =
             choices != nullptr ? oneOf(*choices) : std::string(option->numberNeeded);

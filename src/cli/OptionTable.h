@@ -29,6 +29,7 @@ template <OutputFormat Format> void chooseFormat(CompanionOptions& options)
 template <GenderChoice Gender> void chooseGender(CompanionOptions& options)
 {
     options.entries.gender = Gender;
+    options.genderChosen = Gender != GenderChoice::Any;
 }
 
 inline constexpr std::array FormatChoices{
@@ -50,14 +51,15 @@ inline constexpr std::array GenderChoices{
 using SetSwitch = void (*)(CompanionOptions&);
 using SetNumber = void (*)(CompanionOptions&, std::uint64_t);
 using Choices = std::span<const OptionChoice>;
+using SetFile = void (*)(CompanionOptions&, std::string_view);
 
-// An option takes no value (a switch), a number, or one of a few choices; what
-// its row takes says which, and what taking it sets.
+// An option takes no value (a switch), a number, one of a few choices, or a
+// file's name; what its row takes says which, and what taking it sets.
 struct OptionSpec {
     std::string_view longName;
     char shortName = 0;              // 0: none
     std::string_view valueName = {}; // empty: a switch, which takes no value
-    std::variant<SetSwitch, SetNumber, Choices> takes;
+    std::variant<SetSwitch, SetNumber, Choices, SetFile> takes;
     std::string_view numberNeeded = {}; // what the number must be, as errors say it
     std::string_view help = {}; // lines of --help, joined by '\n'; {sheet}: entries per sheet
 };
@@ -96,6 +98,11 @@ inline constexpr std::array Options{
                .takes = [](CompanionOptions& o) { o.entries.clean = true; },
                .help = "draw again every entry whose everyday or secret name holds\n"
                        "one of a few English slurs and obscenities"},
+    OptionSpec{.longName = "--set",
+               .valueName = "FILE",
+               .takes = [](CompanionOptions& o, std::string_view file) { o.setFile = file; },
+               .help = "make the entries from the name set in FILE (a TOML file:\n"
+                       "see the manual page) instead of the dwarves' own"},
     OptionSpec{.longName = "--seed",
                .valueName = "N",
                .takes = [](CompanionOptions& o, std::uint64_t n) { o.seed = n; },

@@ -306,7 +306,7 @@ class Completion(unittest.TestCase):
                 result = limited([shell, "-n", os.path.join(COMPLETIONS, name)])
                 self.assertEqual(result.returncode, 0, result.stderr)
 
-    def complete(self, line):
+    def complete(self, line, cwd=None):
         words = line.split(" ")
         script = (
             "source /usr/share/bash-completion/bash_completion\n"
@@ -314,7 +314,7 @@ class Completion(unittest.TestCase):
             f"COMP_LINE='{line}'; COMP_POINT=${{#COMP_LINE}}\n"
             f"COMP_WORDS=({' '.join(repr(w) for w in words)}); COMP_CWORD={len(words) - 1}\n"
             "_korvellin_names; printf '%s\\n' \"${COMPREPLY[@]}\"\n")
-        result = limited(["bash", "-c", script], check=True)
+        result = limited(["bash", "-c", script], check=True, cwd=cwd)
         return sorted(result.stdout.decode().split())
 
     def test_bash_completes_options_and_their_values(self):
@@ -322,7 +322,14 @@ class Completion(unittest.TestCase):
             self.skipTest("bash-completion is not installed")
         self.assertEqual(self.complete("korvellin-names --format js"), ["json", "jsonl"])
         self.assertEqual(self.complete("korvellin-names --gender "), ["any", "female", "male"])
-        self.assertEqual(self.complete("korvellin-names --se"), ["--secret", "--seed"])
+        self.assertEqual(self.complete("korvellin-names --se"), ["--secret", "--seed", "--set"])
+        # A name set is a TOML file; folders are offered on the way to one.
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "sets"))
+            for name in ("elves.toml", "notes.txt"):
+                open(os.path.join(folder, name), "w").close()
+            self.assertEqual(self.complete("korvellin-names --set ", cwd=folder),
+                             ["elves.toml", "sets"])
         self.assertEqual(self.complete("korvellin-names -- --se"), [])
 
 
