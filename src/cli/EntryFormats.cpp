@@ -1,5 +1,6 @@
 #include "cli/EntryFormats.h"
 
+#include "generator/compose/NameText.h"
 #include "generator/compose/Tables.h"
 
 #include <algorithm>
@@ -20,24 +21,38 @@ static_assert(plain(tables::GivenNameStems) && plain(tables::MaleEndings) &&
               plain(tables::SecretSyllables1) && plain(tables::SecretSyllables2) &&
               plain(tables::SecretSyllables3));
 
+// A given, family or secret name as it is; the full name, which may be
+// longer than NameText::Capacity, goes by writeEverydayName.
+[[gnu::always_inline]] inline void writeText(OutputBuffer& out, std::string_view text, bool padded)
+{
+    if (padded)
+        out.writeFrom<NameText::Capacity>(text.data(), text.size());
+    else
+        out.write(text);
+}
+
+void writeEverydayName(OutputBuffer& out, const EntryView& entry)
+{
+    if (entry.padded)
+        out.writeFrom<2 * NameText::Capacity>(entry.everydayName.data(), entry.everydayName.size());
+    else
+        out.write(entry.everydayName);
+}
+
 void writeTsvFields(OutputBuffer& out, const EntryView& entry, bool secret)
 {
-    out.write(entry.givenName);
+    writeText(out, entry.givenName, entry.padded);
     out.put('\t');
-    out.write(entry.familyName);
+    writeText(out, entry.familyName, entry.padded);
     if (secret) {
         out.put('\t');
-        out.write(entry.secretName);
+        writeText(out, entry.secretName, entry.padded);
     }
 }
 
 // RFC 4180: a field with a quote or a comma in quotes, its quotes doubled.
-void writeCsvField(OutputBuffer& out, std::string_view text, bool plain)
+void writeQuotedCsvField(OutputBuffer& out, std::string_view text)
 {
-    if (plain || text.find_first_of("\",") == std::string_view::npos) {
-        out.write(text);
-        return;
-    }
     out.put('"');
     for (const char c : text) {
         if (c == '"')
@@ -47,13 +62,19 @@ void writeCsvField(OutputBuffer& out, std::string_view text, bool plain)
     out.put('"');
 }
 
-// The text of a JSON string, without its quotes.
-void writeJsonText(OutputBuffer& out, std::string_view text, bool plain)
+[[gnu::always_inline]] inline void writeCsvField(OutputBuffer& out, std::string_view text,
+                                                 const EntryView& entry)
 {
-    if (plain) {
-        out.write(text);
-        return;
-    }
+    if (entry.plain || text.find_first_of("\",") == std::string_view::npos)
+        writeText(out, text, entry.padded);
+    else
+        writeQuotedCsvField(out, text);
+}
+
+// The text of a JSON string with its quotes, backslashes and control
+// characters escaped, without the string's own quotes.
+void writeEscapedJsonText(OutputBuffer& out, std::string_view text)
+{
     constexpr std::string_view Hex = "0123456789abcdef";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -70,14 +91,23 @@ void writeJsonText(OutputBuffer& out, std::string_view text, bool plain)
     }
 }
 
+[[gnu::always_inline]] inline void writeJsonText(OutputBuffer& out, std::string_view text,
+                                                 const EntryView& entry)
+{
+    if (entry.plain)
+        writeText(out, text, entry.padded);
+    else
+        writeEscapedJsonText(out, text);
+}
+
 } // namespace
 
 void writeNames(OutputBuffer& out, const EntryView& entry, bool secret)
 {
-    out.write(entry.everydayName);
+    writeEverydayName(out, entry);
     if (secret) {
         out.put('\t');
-        out.write(entry.secretName);
+        writeText(out, entry.secretName, entry.padded);
     }
     out.put('\n');
 }
@@ -95,12 +125,12 @@ void writeCsvHeader(OutputBuffer& out, bool secret)
 
 void writeCsv(OutputBuffer& out, const EntryView& entry, bool secret)
 {
-    writeCsvField(out, entry.givenName, entry.plain);
+    writeCsvField(out, entry.givenName, entry);
     out.put(',');
-    writeCsvField(out, entry.familyName, entry.plain);
+    writeCsvField(out, entry.familyName, entry);
     if (secret) {
         out.put(',');
-        writeCsvField(out, entry.secretName, entry.plain);
+        writeCsvField(out, entry.secretName, entry);
     }
     out.write("\r\n");
 }
@@ -108,11 +138,14 @@ void writeCsv(OutputBuffer& out, const EntryView& entry, bool secret)
 void writeJsonObject(OutputBuffer& out, const EntryView& entry, bool secret)
 {
     out.write(R"({"given_name":")");
-    writeJsonText(out, entry.givenName, entry.plain);
+    writeJsonText(out, entry.givenName, entry);
     out.write(R"(","family_name":")");
-    writeJsonText(out, entry.familyName, entry.plain);
+    writeJsonText(out, entry.familyName, entry);
     out.write(R"(","full_name":")");
-    writeJsonText(out, entry.everydayName, entry.plain);
+    if (entry.plain)
+        writeEverydayName(out, entry);
+    else
+        writeJsonText(out, entry.everydayName, entry);
     if (!entry.gender)
         out.write(R"(","gender":null,"secret_name":)");
     else if (*entry.gender == TGender::Male)
@@ -121,7 +154,7 @@ void writeJsonObject(OutputBuffer& out, const EntryView& entry, bool secret)
         out.write(R"(","gender":"female","secret_name":)");
     if (secret) {
         out.put('"');
-        writeJsonText(out, entry.secretName, entry.plain);
+        writeJsonText(out, entry.secretName, entry);
         out.write("\"}");
     } else {
         out.write("null}");

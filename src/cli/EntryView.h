@@ -23,6 +23,10 @@ struct EntryView {
     // No text holds anything a CSV or JSON reader needs quoted or escaped
     // (needsNoEscaping), so the formats copy them as they are.
     bool plain = true;
+    // Each text has NameText::Capacity bytes readable from its start, the full
+    // name twice that (a built-in entry's storage), so that a format copies a
+    // fixed size, much cheaper than a copy that depends on the length.
+    bool padded = false;
 };
 
 // A built-in entry as a view, with the joined full name it points into.
@@ -35,6 +39,7 @@ public:
                 everyday_.view(),
                 entry.SecretName.view(),
                 gender,
+                true,
                 true}
     {
     }
