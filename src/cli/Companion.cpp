@@ -44,14 +44,14 @@ public:
     {
     }
 
-    // Hands the next entry and its gender to write; false once there is none.
+    // Hands the next entry to write; false once there is none.
     template <class Write> bool next(Write write)
     {
         const SeededEntry* entry = sequence.next();
         if (!entry)
             return false;
         const BuiltInEntryView view(entry->names, entry->gender);
-        write(view.view(), entry->gender);
+        write(view.view());
         return true;
     }
 
@@ -73,10 +73,8 @@ public:
         if (!entry)
             return false;
         everyday_ = entry->everydayName();
-        // The sheet's lines are the same for either gender, or none.
         write(EntryView{entry->givenName, entry->familyName, everyday_, entry->secretName,
-                        entry->gender, plain_},
-              entry->gender.value_or(TGender::Male));
+                        entry->gender, plain_});
         return true;
     }
 
@@ -93,8 +91,9 @@ template <class Entries, class WriteEntry>
 void writeEntries(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
                   ProgressLine& progress, WriteEntry writeEntry)
 {
-    while (out.good() && entries.next([&](const EntryView& entry, TGender gender) {
-        writeEntry(entry, options.generation(gender));
+    // A sheet's lines are the same for either gender, or none.
+    while (out.good() && entries.next([&](const EntryView& entry) {
+        writeEntry(entry, options.generation(entry.gender.value_or(TGender::Male)));
     }))
         progress.entryDone();
 }
