@@ -18,6 +18,10 @@ _korvellin_names()
             _filedir
             return
             ;;
+        --set)
+            _filedir toml
+            return
+            ;;
         -n | --count | --first | --seed)
             # A number of the user's own.
             return
@@ -36,7 +40,7 @@ _korvellin_names()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-n --count --first --gender --female --secret --dethek
-            --unique --clean --seed --show-seed -q --quiet --format --learn -h --help
+            --unique --clean --set --seed --show-seed -q --quiet --format --learn -h --help
             --version' -- "$cur"))
     fi
 } &&

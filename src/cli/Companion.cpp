@@ -2,7 +2,9 @@
 
 #include "cli/CompanionOptions.h"
 #include "cli/CompanionTexts.h"
+#include "cli/DethekSpelling.h"
 #include "cli/EntryFormats.h"
+#include "cli/EntryView.h"
 #include "cli/LearnCommand.h"
 #include "cli/NamesLine.h"
 #include "cli/OutputBuffer.h"
@@ -10,12 +12,19 @@
 #include "cli/RtfStreamingSheet.h"
 #include "cli/StreamingSheet.h"
 #include "generator/seeded/EntrySequence.h"
+#include "generator/sets/NameSetFile.h"
+#include "generator/sets/SetComposer.h"
+#include "generator/sets/SetEntrySequence.h"
 #include "sheet/model/PlainSheet.h"
 #include "sheet/model/RtfWriter.h"
 #include "sheet/run/GenerationRun.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace korvellin::cli {
@@ -28,19 +37,66 @@ constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2; // also a list of names that cannot be learned from
 
-// Hands each entry of the sequence to writeEntry as soon as it is made, until
-// the sequence ends or the output fails.
-template <class WriteEntry>
-void writeEntries(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out,
-                  ProgressLine& progress, WriteEntry writeEntry)
-{
-    while (out.good()) {
+// The built-in composer's entries, each handed on as a view.
+class BuiltInEntries {
+public:
+    explicit BuiltInEntries(EntrySequence& entries)
+        : sequence(entries)
+    {
+    }
+
+    // Hands the next entry to write; false once there is none.
+    template <class Write> bool next(Write write)
+    {
         const SeededEntry* entry = sequence.next();
         if (!entry)
-            break;
-        writeEntry(entry->names, options.generation(entry->gender));
-        progress.entryDone();
+            return false;
+        const BuiltInEntryView view(entry->names, entry->gender);
+        write(view.view());
+        return true;
     }
+
+    EntrySequence& sequence;
+};
+
+// A loaded set's entries, each handed on as a view.
+class SetEntries {
+public:
+    SetEntries(SetEntrySequence& entries, bool plain)
+        : sequence(entries)
+        , plain_(plain)
+    {
+    }
+
+    template <class Write> bool next(Write write)
+    {
+        const SetEntry* entry = sequence.next();
+        if (!entry)
+            return false;
+        everyday_ = entry->everydayName();
+        write(EntryView{entry->givenName, entry->familyName, everyday_, entry->secretName,
+                        entry->gender, plain_});
+        return true;
+    }
+
+    SetEntrySequence& sequence;
+
+private:
+    bool plain_;
+    std::string everyday_;
+};
+
+// Hands each entry to writeEntry as soon as it is made, until the entries end
+// or the output fails.
+template <class Entries, class WriteEntry>
+void writeEntries(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
+                  ProgressLine& progress, WriteEntry writeEntry)
+{
+    // A sheet's lines are the same for either gender, or none.
+    while (out.good() && entries.next([&](const EntryView& entry) {
+        writeEntry(entry, options.generation(entry.gender.value_or(TGender::Male)));
+    }))
+        progress.entryDone();
 }
 
 // Names lines composed where they are written; a plain sequence only.
@@ -67,7 +123,8 @@ SheetContent fontsProbe(const CompanionOptions& options)
 }
 
 // The entries as a sheet, written as the program saves it while they are made.
-void writeRtfSheet(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out,
+template <class Entries>
+void writeRtfSheet(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
                    ProgressLine& progress)
 {
     // A piece the output refused has already set the output's state, which the
@@ -77,14 +134,16 @@ void writeRtfSheet(const CompanionOptions& options, EntrySequence& sequence, Out
         return out.good();
     });
     RtfStreamingSheet sheet(writer);
-    writeEntries(options, sequence, out, progress,
-                 [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
-                     GenerationRun::appendEntry(sheet, entry, generation);
+    writeEntries(options, entries, out, progress,
+                 [&sheet](const EntryView& entry, const TGenerationOptions& generation) {
+                     GenerationRun::appendEntry(sheet, entry.everydayName, entry.secretName,
+                                                generation);
                  });
     [[maybe_unused]] const bool written = writer.finish();
 }
 
-void writeFormat(const CompanionOptions& options, EntrySequence& sequence, OutputBuffer& out,
+template <class Entries>
+void writeFormat(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
                  std::FILE* err)
 {
     ProgressLine progress(err, !options.quiet && isTerminal(err), options.count);
@@ -92,56 +151,59 @@ void writeFormat(const CompanionOptions& options, EntrySequence& sequence, Outpu
     switch (options.format) {
     case OutputFormat::Text: {
         StreamingSheet sheet(out);
-        writeEntries(options, sequence, out, progress,
-                     [&sheet](const TNameEntry& entry, const TGenerationOptions& generation) {
-                         GenerationRun::appendEntry(sheet, entry, generation);
+        writeEntries(options, entries, out, progress,
+                     [&sheet](const EntryView& entry, const TGenerationOptions& generation) {
+                         GenerationRun::appendEntry(sheet, entry.everydayName, entry.secretName,
+                                                    generation);
                      });
         break;
     }
     case OutputFormat::Names:
-        if (!sequence.unique()) {
-            writeNamesLines(sequence, out, progress);
-            break;
+        if constexpr (std::is_same_v<Entries, BuiltInEntries>) {
+            if (!entries.sequence.unique()) {
+                writeNamesLines(entries.sequence, out, progress);
+                break;
+            }
         }
-        writeEntries(options, sequence, out, progress,
-                     [&](const TNameEntry& entry, const TGenerationOptions&) {
+        writeEntries(options, entries, out, progress,
+                     [&](const EntryView& entry, const TGenerationOptions&) {
                          writeNames(out, entry, secret);
                      });
         break;
     case OutputFormat::Tsv:
-        writeEntries(options, sequence, out, progress,
-                     [&](const TNameEntry& entry, const TGenerationOptions&) {
+        writeEntries(options, entries, out, progress,
+                     [&](const EntryView& entry, const TGenerationOptions&) {
                          writeTsv(out, entry, secret);
                      });
         break;
     case OutputFormat::Csv:
         writeCsvHeader(out, secret);
-        writeEntries(options, sequence, out, progress,
-                     [&](const TNameEntry& entry, const TGenerationOptions&) {
+        writeEntries(options, entries, out, progress,
+                     [&](const EntryView& entry, const TGenerationOptions&) {
                          writeCsv(out, entry, secret);
                      });
         break;
     case OutputFormat::Json: {
         out.put('[');
         std::string_view before = "\n";
-        writeEntries(options, sequence, out, progress,
-                     [&](const TNameEntry& entry, const TGenerationOptions& generation) {
+        writeEntries(options, entries, out, progress,
+                     [&](const EntryView& entry, const TGenerationOptions&) {
                          out.write(before);
                          before = ",\n";
-                         writeJsonObject(out, entry, generation.Gender, secret);
+                         writeJsonObject(out, entry, secret);
                      });
         out.write("\n]\n");
         break;
     }
     case OutputFormat::Jsonl:
-        writeEntries(options, sequence, out, progress,
-                     [&](const TNameEntry& entry, const TGenerationOptions& generation) {
-                         writeJsonObject(out, entry, generation.Gender, secret);
+        writeEntries(options, entries, out, progress,
+                     [&](const EntryView& entry, const TGenerationOptions&) {
+                         writeJsonObject(out, entry, secret);
                          out.put('\n');
                      });
         break;
     case OutputFormat::Rtf:
-        writeRtfSheet(options, sequence, out, progress);
+        writeRtfSheet(options, entries, out, progress);
         break;
     }
     out.flush();
@@ -160,6 +222,46 @@ int finish(const OutputBuffer& out, std::FILE* err)
     std::fprintf(err, "%s: cannot write the names: %s\n", ProgramName.data(),
                  std::strerror(out.error()));
     return WriteFailed;
+}
+
+int refused(std::FILE* err, const std::string& why)
+{
+    std::fprintf(err, "%s: %s\n", ProgramName.data(), why.c_str());
+    return BadUsage;
+}
+
+// What the options ask of a loaded set that it cannot give, or empty.
+std::string setMismatch(const CompanionOptions& options, const NameSet& set)
+{
+    if (options.entries.secretNames && !set.secretName)
+        return "option '--secret' needs a name set with secret names: " + options.setFile +
+               " makes none";
+    if (options.genderChosen && !set.gendered)
+        return "a gender needs a name set with genders: " + options.setFile +
+               " has none (leave out '--gender' and '--female')";
+    if (options.dethek)
+        return dethekGap(set, options.entries.gender);
+    return {};
+}
+
+// Whether no text of the set needs quoting or escaping in the formats: every
+// entry is made of these texts.
+bool hasPlainTexts(const NameSet& set)
+{
+    return std::ranges::all_of(set.tables, [](const NameTable& table) {
+        return std::ranges::all_of(
+            table.texts, [](const WeightedText& text) { return needsNoEscaping(text.text); });
+    });
+}
+
+// Either sequence, or the refusal, as one variant.
+template <class Sequence>
+std::variant<EntrySequence, SetEntrySequence, UniqueCountRefusal>
+asSequence(std::variant<Sequence, UniqueCountRefusal> made)
+{
+    if (auto* refusal = std::get_if<UniqueCountRefusal>(&made))
+        return *refusal;
+    return std::move(std::get<Sequence>(made));
 }
 
 } // namespace
@@ -187,21 +289,52 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
         return finish(out, err);
     }
 
-    const std::uint64_t seed = options.seed.value_or(RandomSource::clockSeed());
-    auto made = EntrySequence::make({.seed = seed,
-                                     .first = options.first,
-                                     .count = options.count,
-                                     .options = options.entries,
-                                     .unique = options.unique});
-    if (const auto* refusal = std::get_if<UniqueCountRefusal>(&made)) {
-        std::fprintf(err, "%s: %s\n", ProgramName.data(),
-                     refusal->message("option '--unique'").c_str());
-        return BadUsage;
+    std::optional<SetComposer> composer;
+    bool plainSet = true;
+    if (!options.setFile.empty()) {
+        auto read = readNameSetFile(options.setFile);
+        if (const auto* fault = std::get_if<SetFault>(&read)) {
+            // As it stands, so that an editor can go to the place it names.
+            std::fprintf(err, "%s\n", fault->message().c_str());
+            return BadUsage;
+        }
+        const NameSet& set = std::get<NameSet>(read);
+        if (const std::string mismatch = setMismatch(options, set); !mismatch.empty())
+            return refused(err, mismatch);
+        plainSet = hasPlainTexts(set);
+        composer.emplace(std::move(std::get<NameSet>(read)));
     }
+
+    const std::uint64_t seed = options.seed.value_or(RandomSource::clockSeed());
+    const EntryRequest request{.seed = seed,
+                               .first = options.first,
+                               .count = options.count,
+                               .options = options.entries,
+                               .unique = options.unique};
+    auto made = composer ? std::variant<EntrySequence, SetEntrySequence, UniqueCountRefusal>(
+                               asSequence(SetEntrySequence::make(*composer, request)))
+                         : asSequence(EntrySequence::make(request));
+    if (const auto* refusal = std::get_if<UniqueCountRefusal>(&made))
+        return refused(err, refusal->message("option '--unique'"));
     if (options.showSeed)
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
-    writeFormat(options, std::get<EntrySequence>(made), out, err);
+    if (auto* sequence = std::get_if<SetEntrySequence>(&made)) {
+        SetEntries entries(*sequence, plainSet);
+        writeFormat(options, entries, out, err);
+        if (const auto missing = sequence->missing(); missing && out.good()) {
+            std::fprintf(err,
+                         "%s: the name set makes no entry %llu of seed %llu: all its %d draws "
+                         "were left out (avoided given names%s)\n",
+                         ProgramName.data(), static_cast<unsigned long long>(*missing),
+                         static_cast<unsigned long long>(seed), SetComposer::MaximumDraws,
+                         options.entries.clean ? ", or offensive words" : "");
+            return WriteFailed;
+        }
+        return finish(out, err);
+    }
+    BuiltInEntries entries(std::get<EntrySequence>(made));
+    writeFormat(options, entries, out, err);
     return finish(out, err);
 }
 

@@ -22,6 +22,8 @@ struct CompanionOptions {
     // Every entry's gender (or, with GenderChoice::Any, its first draw: 0 gives
     // male), whether it has a secret name, and whether it is drawn clean.
     EntryOptions entries;
+    bool genderChosen = false; // --gender male or female, or --female, was given
+    std::string setFile;       // the name set the entries come from; empty: the dwarves
     bool dethek = false;
     bool unique = false;
     std::optional<std::uint64_t> seed;

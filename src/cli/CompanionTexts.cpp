@@ -44,8 +44,8 @@ std::string optionLines(const OptionSpec& option)
 std::string helpText()
 {
     std::string text = "Usage: korvellin-names [OPTION]...\n"
-                       "Invents names for fantasy dwarves, as many as asked for, one entry after\n"
-                       "another, written to standard output.\n\n";
+                       "Invents names for fantasy dwarves, or the people of a name set, as many\n"
+                       "as asked for, one entry after another, written to standard output.\n\n";
     for (const OptionSpec& option : Options)
         text += optionLines(option);
     text += "      --             end the options\n"

@@ -1,24 +1,18 @@
 #include "cli/EntryFormats.h"
 
+#include "generator/compose/NameText.h"
 #include "generator/compose/Tables.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace korvellin::cli {
 
 namespace {
 
-// Letters, and the space that ends a given-name ending: nothing a CSV or JSON
-// reader would need quoted or escaped.
 constexpr bool plain(const auto& table)
 {
-    return std::ranges::all_of(table, [](std::string_view text) {
-        return std::ranges::all_of(text, [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
-        });
-    });
+    return std::ranges::all_of(table, [](std::string_view text) { return needsNoEscaping(text); });
 }
 
 static_assert(plain(tables::GivenNameStems) && plain(tables::MaleEndings) &&
@@ -27,54 +21,100 @@ static_assert(plain(tables::GivenNameStems) && plain(tables::MaleEndings) &&
               plain(tables::SecretSyllables1) && plain(tables::SecretSyllables2) &&
               plain(tables::SecretSyllables3));
 
-void write(OutputBuffer& out, const NameText& text)
+// A given, family or secret name as it is; the full name, which may be
+// longer than NameText::Capacity, goes by writeEverydayName.
+[[gnu::always_inline]] inline void writeText(OutputBuffer& out, std::string_view text, bool padded)
 {
-    out.writeFrom<NameText::Capacity>(text.data(), text.size());
+    if (padded)
+        out.writeFrom<NameText::Capacity>(text.data(), text.size());
+    else
+        out.write(text);
 }
 
-void writeGivenName(OutputBuffer& out, const TNameEntry& entry)
+void writeEverydayName(OutputBuffer& out, const EntryView& entry)
 {
-    const std::string_view given = entry.givenName();
-    out.writeFrom<NameText::Capacity>(given.data(), given.size());
+    if (entry.padded)
+        out.writeFrom<2 * NameText::Capacity>(entry.everydayName.data(), entry.everydayName.size());
+    else
+        out.write(entry.everydayName);
 }
 
-void writeSeparated(OutputBuffer& out, const TNameEntry& entry, bool secret, char separator)
+void writeTsvFields(OutputBuffer& out, const EntryView& entry, bool secret)
 {
-    writeGivenName(out, entry);
-    out.put(separator);
-    write(out, entry.LastName);
+    writeText(out, entry.givenName, entry.padded);
+    out.put('\t');
+    writeText(out, entry.familyName, entry.padded);
     if (secret) {
-        out.put(separator);
-        write(out, entry.SecretName);
+        out.put('\t');
+        writeText(out, entry.secretName, entry.padded);
     }
 }
 
-// A text copied whole into reserved room, the cursor moved by its length.
-char* copied(char* to, const NameText& text)
+// RFC 4180: a field with a quote or a comma in quotes, its quotes doubled.
+void writeQuotedCsvField(OutputBuffer& out, std::string_view text)
 {
-    std::memcpy(to, text.data(), NameText::Capacity);
-    return to + text.size();
+    out.put('"');
+    for (const char c : text) {
+        if (c == '"')
+            out.put('"');
+        out.put(c);
+    }
+    out.put('"');
+}
+
+[[gnu::always_inline]] inline void writeCsvField(OutputBuffer& out, std::string_view text,
+                                                 const EntryView& entry)
+{
+    if (entry.plain || text.find_first_of("\",") == std::string_view::npos)
+        writeText(out, text, entry.padded);
+    else
+        writeQuotedCsvField(out, text);
+}
+
+// The text of a JSON string with its quotes, backslashes and control
+// characters escaped, without the string's own quotes.
+void writeEscapedJsonText(OutputBuffer& out, std::string_view text)
+{
+    constexpr std::string_view Hex = "0123456789abcdef";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out.put('\\');
+            out.put(c);
+        } else if (byte < 0x20) {
+            out.write("\\u00");
+            out.put(Hex[byte >> 4]);
+            out.put(Hex[byte & 0xf]);
+        } else {
+            out.put(c);
+        }
+    }
+}
+
+[[gnu::always_inline]] inline void writeJsonText(OutputBuffer& out, std::string_view text,
+                                                 const EntryView& entry)
+{
+    if (entry.plain)
+        writeText(out, text, entry.padded);
+    else
+        writeEscapedJsonText(out, text);
 }
 
 } // namespace
 
-void writeNames(OutputBuffer& out, const TNameEntry& entry, bool secret)
+void writeNames(OutputBuffer& out, const EntryView& entry, bool secret)
 {
-    // Each copy may reach a whole text past where the line ends.
-    char* at = out.reserve<3 * NameText::Capacity + 2>();
-    at = copied(at, entry.FirstName);
-    at = copied(at, entry.LastName);
+    writeEverydayName(out, entry);
     if (secret) {
-        *at++ = '\t';
-        at = copied(at, entry.SecretName);
+        out.put('\t');
+        writeText(out, entry.secretName, entry.padded);
     }
-    *at++ = '\n';
-    out.commit(at);
+    out.put('\n');
 }
 
-void writeTsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
+void writeTsv(OutputBuffer& out, const EntryView& entry, bool secret)
 {
-    writeSeparated(out, entry, secret, '\t');
+    writeTsvFields(out, entry, secret);
     out.put('\n');
 }
 
@@ -83,29 +123,42 @@ void writeCsvHeader(OutputBuffer& out, bool secret)
     out.write(secret ? "given_name,family_name,secret_name\r\n" : "given_name,family_name\r\n");
 }
 
-void writeCsv(OutputBuffer& out, const TNameEntry& entry, bool secret)
+void writeCsv(OutputBuffer& out, const EntryView& entry, bool secret)
 {
-    writeSeparated(out, entry, secret, ',');
+    writeCsvField(out, entry.givenName, entry);
+    out.put(',');
+    writeCsvField(out, entry.familyName, entry);
+    if (secret) {
+        out.put(',');
+        writeCsvField(out, entry.secretName, entry);
+    }
     out.write("\r\n");
 }
 
-void writeJsonObject(OutputBuffer& out, const TNameEntry& entry, TGender gender, bool secret)
+void writeJsonObject(OutputBuffer& out, const EntryView& entry, bool secret)
 {
     out.write(R"({"given_name":")");
-    writeGivenName(out, entry);
+    writeJsonText(out, entry.givenName, entry);
     out.write(R"(","family_name":")");
-    write(out, entry.LastName);
+    writeJsonText(out, entry.familyName, entry);
     out.write(R"(","full_name":")");
-    write(out, entry.FirstName);
-    write(out, entry.LastName);
-    out.write(gender == TGender::Male ? R"(","gender":"male","secret_name":)"
-                                      : R"(","gender":"female","secret_name":)");
+    if (entry.plain)
+        writeEverydayName(out, entry);
+    else
+        writeJsonText(out, entry.everydayName, entry);
+    if (!entry.gender)
+        out.write(R"(","gender":null,"secret_name":)");
+    else if (*entry.gender == TGender::Male)
+        out.write(R"(","gender":"male","secret_name":)");
+    else
+        out.write(R"(","gender":"female","secret_name":)");
     if (secret) {
         out.put('"');
-        write(out, entry.SecretName);
+        writeJsonText(out, entry.secretName, entry);
         out.write("\"}");
-    } else
+    } else {
         out.write("null}");
+    }
 }
 
 } // namespace korvellin::cli

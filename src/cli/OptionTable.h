@@ -29,6 +29,7 @@ template <OutputFormat Format> void chooseFormat(CompanionOptions& options)
 template <GenderChoice Gender> void chooseGender(CompanionOptions& options)
 {
     options.entries.gender = Gender;
+    options.genderChosen = Gender != GenderChoice::Any;
 }
 
 inline constexpr std::array FormatChoices{
@@ -97,6 +98,11 @@ inline constexpr std::array Options{
                .takes = [](CompanionOptions& o) { o.entries.clean = true; },
                .help = "draw again every entry whose everyday or secret name holds\n"
                        "one of a few English slurs and obscenities"},
+    OptionSpec{.longName = "--set",
+               .valueName = "FILE",
+               .takes = [](CompanionOptions& o, std::string_view file) { o.setFile = file; },
+               .help = "make the entries from the name set in FILE (a TOML file:\n"
+                       "see the manual page) instead of the dwarves' own"},
     OptionSpec{.longName = "--seed",
                .valueName = "N",
                .takes = [](CompanionOptions& o, std::uint64_t n) { o.seed = n; },

@@ -1,6 +1,9 @@
 #include "CompanionRun.h"
 
 #include "cli/Companion.h"
+#include "sheet/model/PlainSheet.h"
+#include "sheet/model/RtfWriter.h"
+#include "sheet/model/SheetFaceNames.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -56,6 +59,25 @@ std::vector<std::string> linesOf(const std::string& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+std::string savedSheetOf(const std::string& text, bool dethek)
+{
+    PlainSheet sheet;
+    const std::vector<std::string> lines = linesOf(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool dethekLine = dethek && i % 4 == 2;
+        if (dethekLine) {
+            sheet.setInsertionSize(sheet.insertionSize() + DethekSizeStep);
+            sheet.setInsertionFace(DethekFaceAsAsked);
+        }
+        sheet.appendLine(lines[i]);
+        if (dethekLine) {
+            sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
+            sheet.setInsertionFace(BaseFace);
+        }
+    }
+    return rtfDocument(sheet.content());
 }
 
 } // namespace korvellin::cli

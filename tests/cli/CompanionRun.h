@@ -28,4 +28,8 @@ std::string readAll(std::FILE* file);
 
 std::vector<std::string> linesOf(const std::string& text);
 
+// The lines of the text format on a sheet in memory, each entry's Dethek line (the
+// third of its four) in the Dethek face, written as the window saves a sheet.
+std::string savedSheetOf(const std::string& text, bool dethek);
+
 } // namespace korvellin::cli

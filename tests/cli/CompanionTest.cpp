@@ -510,27 +510,6 @@ void PrintTo(const RtfCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// The lines of the text format on a sheet in memory, each entry's Dethek line (the
-// third of its four) in the Dethek face, written as the window saves a sheet.
-std::string savedSheetOf(const std::string& text, bool dethek)
-{
-    PlainSheet sheet;
-    const std::vector<std::string> lines = linesOf(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool dethekLine = dethek && i % 4 == 2;
-        if (dethekLine) {
-            sheet.setInsertionSize(sheet.insertionSize() + DethekSizeStep);
-            sheet.setInsertionFace(DethekFaceAsAsked);
-        }
-        sheet.appendLine(lines[i]);
-        if (dethekLine) {
-            sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
-            sheet.setInsertionFace(BaseFace);
-        }
-    }
-    return rtfDocument(sheet.content());
-}
-
 class CompanionRtf : public testing::TestWithParam<RtfCase> {};
 
 // The same document the window would save with the text format's lines on its

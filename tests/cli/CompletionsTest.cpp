@@ -77,7 +77,8 @@ Offered zsh()
         std::smatch values;
         if (std::regex_search(line, values, std::regex(R"(:\(([^)]*)\))")))
             addWords(offered.options, offered.values, values[1]);
-        if (line.find(":_files'") != std::string::npos)
+        // ":_files'", or with a pattern: ":_files -g \"*.toml\"'".
+        if (std::regex_search(line, std::regex(":_files( [^']*)?'")))
             addAll(offered.fileOptions, specs, std::regex("--?[a-z][a-z-]*"));
     }
     return offered;

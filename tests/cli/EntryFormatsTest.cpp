@@ -36,8 +36,8 @@ std::string written(const std::function<void(OutputBuffer&)>& write)
     return text;
 }
 
-// The formats copy a text's whole capacity at once; texts longer than any
-// entry's, from operations called again and again, still arrive whole.
+// A built-in entry's full name is joined by whole-capacity copies; texts longer
+// than any entry's, from operations called again and again, still arrive whole.
 TEST(EntryFormats, TextsLongerThanAnyEntrysArriveWhole)
 {
     Position14 random;
@@ -52,9 +52,10 @@ TEST(EntryFormats, TextsLongerThanAnyEntrysArriveWhole)
         family += "Ground";
         secret += "Briskul";
     }
-    EXPECT_EQ(written([&](OutputBuffer& out) { writeTsv(out, entry, true); }),
+    const BuiltInEntryView view(entry, TGender::Male);
+    EXPECT_EQ(written([&](OutputBuffer& out) { writeTsv(out, view.view(), true); }),
               "Nalur\t" + family + "\t" + secret + "\n");
-    EXPECT_EQ(written([&](OutputBuffer& out) { writeNames(out, entry, true); }),
+    EXPECT_EQ(written([&](OutputBuffer& out) { writeNames(out, view.view(), true); }),
               "Nalur " + family + "\t" + secret + "\n");
 }
 

@@ -360,7 +360,14 @@ class Completion(unittest.TestCase):
             self.skipTest("bash-completion is not installed")
         self.assertEqual(self.complete("korvellin-names --format js"), ["json", "jsonl"])
         self.assertEqual(self.complete("korvellin-names --gender "), ["any", "female", "male"])
-        self.assertEqual(self.complete("korvellin-names --se"), ["--secret", "--seed"])
+        self.assertEqual(self.complete("korvellin-names --se"), ["--secret", "--seed", "--set"])
+        # A name set is a TOML file; folders are offered on the way to one.
+        with tempfile.TemporaryDirectory() as folder:
+            os.mkdir(os.path.join(folder, "sets"))
+            for name in ("elves.toml", "notes.txt"):
+                open(os.path.join(folder, name), "w").close()
+            self.assertEqual(self.complete("korvellin-names --set ", cwd=folder),
+                             ["elves.toml", "sets"])
         self.assertEqual(self.complete("korvellin-names -- --se"), [])
         with tempfile.TemporaryDirectory() as folder:
             for name in ("names.txt", "notes.txt", "other.txt"):

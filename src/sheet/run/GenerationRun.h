@@ -10,6 +10,8 @@
 #include "sheet/model/NameSheet.h"
 #include "sheet/model/SheetFaceNames.h"
 
+#include <string_view>
+
 namespace korvellin {
 
 class GenerationRun {
@@ -27,15 +29,23 @@ public:
     static void appendEntry(Sheet& sheet, const TNameEntry& entry,
                             const TGenerationOptions& options)
     {
-        sheet.appendLine(entry.everydayName());
+        appendEntry(sheet, entry.everydayName(), entry.SecretName, options);
+    }
+
+    // The same for an entry's texts however they were made (a name set's).
+    template <class Sheet>
+    static void appendEntry(Sheet& sheet, std::string_view everydayName,
+                            std::string_view secretName, const TGenerationOptions& options)
+    {
+        sheet.appendLine(everydayName);
         if (options.SecretNames)
-            sheet.appendLine(entry.SecretName);
+            sheet.appendLine(secretName);
         if (options.DethekTranslation) {
             // Relative, size before face, in both directions: whatever size the
             // sheet was at comes back afterwards.
             sheet.setInsertionSize(sheet.insertionSize() + DethekSizeStep);
             sheet.setInsertionFace(DethekFaceAsAsked);
-            sheet.appendLine(entry.SecretName);
+            sheet.appendLine(secretName);
             sheet.setInsertionSize(sheet.insertionSize() - DethekSizeStep);
             sheet.setInsertionFace(BaseFace);
         }
