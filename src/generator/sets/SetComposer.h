@@ -47,6 +47,8 @@ public:
     std::optional<SetEntry> entry(std::uint64_t seed, std::uint64_t index,
                                   const EntryOptions& options) const;
 
+    const NameSet& set() const { return set_; }
+
 private:
     // A weighted choice, ready to draw: the running totals of its weights.
     struct Choice {
