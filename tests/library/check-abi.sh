@@ -39,7 +39,8 @@ compatible)
     released=$3
     command -v abidiff >/dev/null || { echo "abigail-tools is not installed: skipped"; exit 77; }
     abidiff --no-added-syms "$released" "$library" || {
-        echo "FAIL: the ABI of $(basename "$released" .abi) is not kept (abidiff exit status $?)."
+        status=$?
+        echo "FAIL: the ABI of $(basename "$released" .abi) is not kept (abidiff exit status $status)."
         exit 1
     }
     echo "ABI OK: $(basename "$released" .abi) kept, with only additions"
