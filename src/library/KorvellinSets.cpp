@@ -182,12 +182,11 @@ korvellin_status korvellin_set_unique_next(korvellin_set_unique* sequence,
         if (sequence->pending == nullptr) {
             if (sequence->sequence.remaining() == 0)
                 return KORVELLIN_ERROR_UNIQUE_COUNT;
-            // A unique sequence passes over what the set refuses to make.
             const auto step = sequence->sequence.next();
-            const auto* made = std::get_if<const SetEntry*>(&step);
-            if (made == nullptr || *made == nullptr)
-                return KORVELLIN_ERROR_INTERNAL;
-            sequence->pending = *made;
+            if (std::holds_alternative<korvellin::SetDrawsRefusal>(step))
+                return KORVELLIN_ERROR_DRAWS_REFUSED;
+            // Not null: the count was not reached.
+            sequence->pending = std::get<const SetEntry*>(step);
         }
         const korvellin_status status = writeSetEntry(*sequence->pending, target);
         if (status == KORVELLIN_OK)

@@ -50,11 +50,8 @@ std::variant<const SetEntry*, SetDrawsRefusal> SetSequence::next()
     for (;;) {
         const std::uint64_t index = index_++;
         std::optional<SetEntry> made = composer_->entry(seed_, index, options_);
-        if (!made) {
-            if (unique_)
-                continue;
+        if (!made)
             return SetDrawsRefusal{index};
-        }
         entry_ = std::move(*made);
         if (!unique_ || seen_.insert(key()).second)
             break;

@@ -34,9 +34,9 @@ public:
     make(std::shared_ptr<const SetComposer> composer, const EntryRequest& request);
 
     // The next entry, null once count entries have been given, or the entry
-    // the set refused to make. A unique sequence passes over such an index,
-    // since it is no entry of the set's: only a plain one stops at it. The
-    // entry is held here until the next call.
+    // the set refused to make (its index is passed, the count not: a later
+    // call goes on from the next index). The entry is held here until the
+    // next call.
     std::variant<const SetEntry*, SetDrawsRefusal> next();
 
     // How many of the count are still to come.
