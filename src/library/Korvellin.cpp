@@ -5,13 +5,11 @@
 #include "korvellin.h"
 
 #include "generator/seeded/DistinctEntries.h"
-#include "generator/seeded/EntryOptions.h"
 #include "generator/seeded/EntrySequence.h"
+#include "library/CallChecks.h"
 #include "library/EntryWriting.h"
 
-#include <algorithm>
 #include <array>
-#include <new>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -26,17 +24,13 @@ namespace {
 
 using korvellin::EntryOptions;
 using korvellin::EntrySequence;
-using korvellin::GenderChoice;
-using korvellin::SeededEntry;
 using korvellin::UniqueCountRefusal;
 using korvellin::library::EntrySize;
+using korvellin::library::guarded;
+using korvellin::library::readOptions;
 using korvellin::library::writeEntries;
 
-// Every size a caller gives is at least that of this release's struct: the
-// first release's structs are the smallest any caller can have.
-constexpr std::size_t OptionsSize = sizeof(korvellin_options);
-
-constexpr std::array<std::string_view, 8> StatusNames{
+constexpr std::array<std::string_view, 11> StatusNames{
     "KORVELLIN_OK",
     "KORVELLIN_ERROR_NULL_POINTER",
     "KORVELLIN_ERROR_SIZE_TOO_SMALL",
@@ -45,38 +39,11 @@ constexpr std::array<std::string_view, 8> StatusNames{
     "KORVELLIN_ERROR_UNIQUE_COUNT",
     "KORVELLIN_ERROR_OUT_OF_MEMORY",
     "KORVELLIN_ERROR_INTERNAL",
+    "KORVELLIN_ERROR_BAD_SET",
+    "KORVELLIN_ERROR_TEXT_TOO_SMALL",
+    "KORVELLIN_ERROR_DRAWS_REFUSED",
 };
-static_assert(StatusNames.size() == KORVELLIN_ERROR_INTERNAL + 1);
-
-// Options from a later release may be larger; what this release does not know
-// must be left zero, or the caller asked for something it cannot give.
-korvellin_status readOptions(const korvellin_options* given, EntryOptions& options)
-{
-    if (given == nullptr)
-        return KORVELLIN_ERROR_NULL_POINTER;
-    if (given->size < OptionsSize)
-        return KORVELLIN_ERROR_SIZE_TOO_SMALL;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(given);
-    if (std::any_of(bytes + OptionsSize, bytes + given->size,
-                    [](unsigned char b) { return b != 0; }))
-        return KORVELLIN_ERROR_UNKNOWN_OPTION;
-    switch (given->gender) {
-    case KORVELLIN_GENDER_MALE:
-        options.gender = GenderChoice::Male;
-        break;
-    case KORVELLIN_GENDER_FEMALE:
-        options.gender = GenderChoice::Female;
-        break;
-    case KORVELLIN_GENDER_ANY:
-        options.gender = GenderChoice::Any;
-        break;
-    default:
-        return KORVELLIN_ERROR_BAD_GENDER;
-    }
-    options.secretNames = given->secret_names != 0;
-    options.clean = given->clean != 0;
-    return KORVELLIN_OK;
-}
+static_assert(StatusNames.size() == KORVELLIN_ERROR_DRAWS_REFUSED + 1);
 
 korvellin_status checkEntries(const korvellin_entry* entries, std::size_t count,
                               std::size_t entrySize)
@@ -86,19 +53,6 @@ korvellin_status checkEntries(const korvellin_entry* entries, std::size_t count,
     if (entrySize < EntrySize)
         return KORVELLIN_ERROR_SIZE_TOO_SMALL;
     return KORVELLIN_OK;
-}
-
-// The generator reports its faults and a want of memory by exceptions, which
-// must not cross into C.
-template <class Body> korvellin_status guarded(Body body) noexcept
-{
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return KORVELLIN_ERROR_OUT_OF_MEMORY;
-    } catch (...) {
-        return KORVELLIN_ERROR_INTERNAL;
-    }
 }
 
 } // namespace

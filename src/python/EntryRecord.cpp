@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace korvellin::python {
 
@@ -121,19 +122,11 @@ bool addNamedTupleFace(PyTypeObject* type)
     return true;
 }
 
-// The texts are letters and spaces only (the companion's formats check the
-// tables for it), so each is a plain ASCII string.
+// The texts are the tables', which are UTF-8: the dwarves' letters and spaces,
+// a set's whatever its file holds (its reader checks them).
 PyObject* text(std::string_view view)
 {
     return PyUnicode_FromStringAndSize(view.data(), static_cast<Py_ssize_t>(view.size()));
-}
-
-bool setField(PyObject* record, Field field, PyObject* value)
-{
-    if (!value)
-        return false;
-    PyStructSequence_SetItem(record, field, value);
-    return true;
 }
 
 } // namespace
@@ -151,20 +144,48 @@ PyObject* EntryRecords::type() const
     return Py_NewRef(reinterpret_cast<PyObject*>(type_));
 }
 
+// An entry's fields, each a new reference or null (Python's error set).
+struct EntryRecords::Texts {
+    PyObject* given;
+    PyObject* family;
+    PyObject* full;
+    PyObject* gender;
+    PyObject* secret;
+};
+
 PyObject* EntryRecords::record(const SeededEntry& entry, bool secret) const
 {
-    PyObject* record = PyStructSequence_New(type_);
-    if (!record)
-        return nullptr;
     const auto everyday = entry.names.everydayName();
-    const bool made =
-        setField(record, GivenName, text(entry.names.givenName())) &&
-        setField(record, FamilyName, text(entry.names.LastName)) &&
-        setField(record, FullName, text(everyday)) &&
-        setField(record, Gender, Py_NewRef(entry.gender == TGender::Male ? male_ : female_)) &&
-        setField(record, SecretName, secret ? text(entry.names.SecretName) : Py_NewRef(Py_None));
+    return record({text(entry.names.givenName()), text(entry.names.LastName), text(everyday),
+                   Py_NewRef(entry.gender == TGender::Male ? male_ : female_),
+                   secret ? text(entry.names.SecretName) : Py_NewRef(Py_None)});
+}
+
+PyObject* EntryRecords::record(const SetEntry& entry, bool secret) const
+{
+    PyObject* gender = !entry.gender ? Py_None : *entry.gender == TGender::Male ? male_ : female_;
+    return record({text(entry.givenName), text(entry.familyName), text(entry.everydayName()),
+                   Py_NewRef(gender), secret ? text(entry.secretName) : Py_NewRef(Py_None)});
+}
+
+PyObject* EntryRecords::record(const Texts& texts) const
+{
+    PyObject* record = PyStructSequence_New(type_);
+    bool made = record != nullptr;
+    // In the order of Field; each value is handed to the record, or dropped.
+    for (const auto& [field, value] :
+         {std::pair{GivenName, texts.given}, std::pair{FamilyName, texts.family},
+          std::pair{FullName, texts.full}, std::pair{Gender, texts.gender},
+          std::pair{SecretName, texts.secret}}) {
+        if (made && value != nullptr)
+            PyStructSequence_SetItem(record, field, value);
+        else {
+            made = false;
+            Py_XDECREF(value);
+        }
+    }
     if (!made) {
-        Py_DECREF(record);
+        Py_XDECREF(record);
         return nullptr;
     }
     return record;

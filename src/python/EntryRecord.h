@@ -9,6 +9,7 @@
 #include <Python.h>
 // The generator's after it.
 #include "generator/seeded/SeededEntry.h"
+#include "generator/sets/SetComposer.h"
 
 namespace korvellin::python {
 
@@ -24,8 +25,14 @@ public:
 
     // A new record, or null with Python's error set.
     PyObject* record(const SeededEntry& entry, bool secret) const;
+    // The same for an entry of a name set, whose gender is None when the set
+    // has none.
+    PyObject* record(const SetEntry& entry, bool secret) const;
 
 private:
+    struct Texts;
+    PyObject* record(const Texts& texts) const;
+
     PyTypeObject* type_ = nullptr;
     PyObject* male_ = nullptr;
     PyObject* female_ = nullptr;

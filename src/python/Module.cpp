@@ -6,7 +6,9 @@
 #include "generator/compose/RandomSource.h"
 #include "generator/seeded/DistinctEntries.h"
 #include "generator/seeded/EntrySequence.h"
+#include "python/Arguments.h"
 #include "python/EntryRecord.h"
+#include "python/NameSetBinding.h"
 #include "python/WholeNumberArgument.h"
 
 #include <cstdint>
@@ -27,38 +29,6 @@ namespace {
 
 // Shared by every call; made when the module is loaded.
 EntryRecords records;
-
-// Compared as Python's str, so that any str, one that UTF-8 cannot hold too,
-// is a gender or a ValueError.
-GenderChoice genderChoice(const py::str& gender)
-{
-    for (const auto& [name, choice] :
-         {std::pair{"male", GenderChoice::Male}, std::pair{"female", GenderChoice::Female},
-          std::pair{"any", GenderChoice::Any}}) {
-        if (PyUnicode_CompareWithASCIIString(gender.ptr(), name) == 0)
-            return choice;
-    }
-    throw py::value_error("gender must be 'male', 'female' or 'any', not " +
-                          std::string(py::repr(gender)));
-}
-
-EntryOptions entryOptions(const py::str& gender, bool secret, bool clean)
-{
-    return {genderChoice(gender), secret, clean};
-}
-
-// Seeds, indices and counts are the companion's: 64-bit, never negative.
-std::uint64_t wholeNumber(const WholeNumberArgument& argument, const char* name)
-{
-    const py::int_& value = argument.value;
-    const unsigned long long number = PyLong_AsUnsignedLongLong(value.ptr());
-    if (number == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
-        PyErr_Clear();
-        throw py::value_error(std::string(name) + " must be from 0 to 18446744073709551615, not " +
-                              (value < py::int_(0) ? "negative" : "larger"));
-    }
-    return number;
-}
 
 py::object entry(const WholeNumberArgument& index, const WholeNumberArgument& seed,
                  const py::str& gender, bool secret, bool clean)
@@ -194,17 +164,6 @@ py::object entrySeedFirst(const WholeNumberArgument& seed, const WholeNumberArgu
     return entry(index, seed, gender, secret, clean);
 }
 
-// libstdc++ comes into the process with the module, after Python has started,
-// so each thread's state for C++ exceptions is allocated the first time the
-// thread uses it; were that the throw of a std::bad_alloc, the allocation would
-// fail too and the loader would end the process. Every call that may run out of
-// memory uses it first, while memory is there, so that it raises MemoryError.
-void prepareThreadForExceptions()
-{
-    // Kept, for the function is pure and its call would otherwise go.
-    [[maybe_unused]] const volatile int uncaught = std::uncaught_exceptions();
-}
-
 EntrySequence entries(const WholeNumberArgument& n, const std::optional<WholeNumberArgument>& seed,
                       const WholeNumberArgument& first, const py::str& gender, bool secret,
                       bool clean, bool unique)
@@ -225,11 +184,6 @@ std::uint64_t distinct(const py::str& gender, bool secret, bool clean)
 {
     return distinctEntries(entryOptions(gender, secret, clean));
 }
-
-// list(), tuple() and the like take an iterator's entries in a C loop that
-// never looks for signals; the iterator looks every so many entries, as
-// CPython's own long loops do, so that Ctrl-C stops even a count of 10**8.
-constexpr std::uint64_t EntriesBetweenSignalChecks = 4096;
 
 // Entries.__next__, as the type's own slot: a list of a million entries calls
 // it a million times, and the slot skips the work of an ordinary method call.
@@ -350,4 +304,5 @@ PYBIND11_MODULE(_korvellin, module)
                flag("clean"), flag("unique"));
     module.def("distinct_entries", &distinct, DistinctDoc, py::kw_only(), "gender"_a = "male",
                flag("secret"), flag("clean"));
+    addNameSets(module, records);
 }

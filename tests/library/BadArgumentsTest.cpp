@@ -226,14 +226,15 @@ TEST(LaterCallers, LargerStructsAreServedAndTheirUnknownPartsZeroed)
 TEST(StatusNames, NameEveryCodeApartAndAnUnknownOne)
 {
     std::set<std::string> names;
-    for (int status = KORVELLIN_OK; status <= KORVELLIN_ERROR_INTERNAL; ++status)
+    for (int status = KORVELLIN_OK; status <= KORVELLIN_ERROR_DRAWS_REFUSED; ++status)
         names.insert(korvellin_status_name(status));
-    EXPECT_EQ(names.size(), KORVELLIN_ERROR_INTERNAL + 1U);
+    EXPECT_EQ(names.size(), KORVELLIN_ERROR_DRAWS_REFUSED + 1U);
     EXPECT_STREQ(korvellin_status_name(KORVELLIN_ERROR_UNIQUE_COUNT),
                  "KORVELLIN_ERROR_UNIQUE_COUNT");
     EXPECT_EQ(names.count("KORVELLIN_UNKNOWN_STATUS"), 0U);
     EXPECT_STREQ(korvellin_status_name(-1), "KORVELLIN_UNKNOWN_STATUS");
-    EXPECT_STREQ(korvellin_status_name(KORVELLIN_ERROR_INTERNAL + 1), "KORVELLIN_UNKNOWN_STATUS");
+    EXPECT_STREQ(korvellin_status_name(KORVELLIN_ERROR_DRAWS_REFUSED + 1),
+                 "KORVELLIN_UNKNOWN_STATUS");
 }
 
 TEST(Version, TheLibrarysIsTheHeaders)

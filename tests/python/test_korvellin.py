@@ -350,6 +350,10 @@ def parameters(function):
     return ([a.arg for a in args.args], [a.arg for a in args.kwonlyargs], defaults, kw_defaults)
 
 
+def is_property(node):
+    return any(getattr(d, "id", "") == "property" for d in node.decorator_list)
+
+
 def is_deprecated(node):
     return any(isinstance(d, ast.Call) and getattr(d.func, "id", "") == "deprecated"
                for d in node.decorator_list)
@@ -392,6 +396,15 @@ class Stub(unittest.TestCase):
             with self.subTest(function=name):
                 self.assertEqual([(parameters(stub), is_deprecated(stub)) for stub in stubs],
                                  module_overloads(getattr(extension, name)))
+        # And the methods of the classes that have them, __init__ too.
+        for node in stub_tree().body:
+            if isinstance(node, ast.ClassDef):
+                for method in node.body:
+                    if (isinstance(method, ast.FunctionDef) and not is_property(method)
+                            and (method.name == "__init__" or not method.name.startswith("_"))):
+                        with self.subTest(method=f"{node.name}.{method.name}"):
+                            self.assertEqual([(parameters(method), False)], module_overloads(
+                                getattr(getattr(extension, node.name), method.name)))
 
     def test_the_stubs_classes_have_the_modules_fields(self):
         classes = {node.name: node for node in stub_tree().body if isinstance(node, ast.ClassDef)}
@@ -399,7 +412,8 @@ class Stub(unittest.TestCase):
         for name, properties in [
                 ("Entry", [(field, False) for field in extension.Entry._fields]
                  + [(alias, True) for alias in ALIASES]),
-                ("Entries", [("seed", False)])]:
+                ("Entries", [("seed", False)]), ("SetEntries", [("seed", False)]),
+                ("NameSet", [("name", False), ("description", False)])]:
             with self.subTest(cls=name):
                 defs = [node for node in classes[name].body if isinstance(node, ast.FunctionDef)]
                 self.assertEqual([(node.name, is_deprecated(node)) for node in defs

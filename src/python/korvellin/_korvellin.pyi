@@ -1,3 +1,4 @@
+import os
 from collections.abc import Iterator
 from typing import ClassVar, Final, Literal, SupportsIndex, TypedDict, final, overload
 
@@ -11,11 +12,11 @@ class _EntryDict(TypedDict):
     given_name: str
     family_name: str
     full_name: str
-    gender: Literal["male", "female"]
+    gender: Literal["male", "female"] | None
     secret_name: str | None
 
 @final
-class Entry(tuple[str, str, str, Literal["male", "female"], str | None]):
+class Entry(tuple[str, str, str, Literal["male", "female"] | None, str | None]):
     """One entry: its names and gender, as the companion's jsonl line gives them.
 
     given, family, full and secret are the first release's names of four
@@ -42,7 +43,7 @@ class Entry(tuple[str, str, str, Literal["male", "female"], str | None]):
     @property
     def full_name(self) -> str: ...
     @property
-    def gender(self) -> Literal["male", "female"]: ...
+    def gender(self) -> Literal["male", "female"] | None: ...
     @property
     def secret_name(self) -> str | None: ...
     @property
@@ -104,3 +105,63 @@ def entries(
 def distinct_entries(
     *, gender: _Gender = "male", secret: bool = False, clean: bool = False
 ) -> int: ...
+
+class SetError(ValueError):
+    """A name set that cannot be loaded: str() is "FILE:LINE:COLUMN: problem".
+
+    line and column count from 1, and are 0 for a fault of the whole file.
+    """
+
+    file: str
+    line: int
+    column: int
+    problem: str
+
+@final
+class SetEntries(Iterator[Entry]):
+    """The iterator NameSet.entries() gives, as Entries is entries()'."""
+
+    @property
+    def seed(self) -> int: ...
+    def __iter__(self) -> SetEntries: ...
+    def __next__(self) -> Entry: ...
+    def __len__(self) -> int: ...
+    def __length_hint__(self) -> int: ...
+
+@final
+class NameSet:
+    """A name set loaded from its file, once; its methods are the module's.
+
+    An entry of a set without genders has gender None.
+    """
+
+    def __init__(self, path: str | os.PathLike[str]) -> None: ...
+    @staticmethod
+    def from_text(text: str, name: str = "<text>") -> NameSet: ...
+    @property
+    def name(self) -> str: ...
+    @property
+    def description(self) -> str: ...
+    def entry(
+        self,
+        index: SupportsIndex,
+        *,
+        seed: SupportsIndex,
+        gender: _Gender = "male",
+        secret: bool = False,
+        clean: bool = False,
+    ) -> Entry: ...
+    def entries(
+        self,
+        n: SupportsIndex,
+        *,
+        seed: SupportsIndex | None = None,
+        first: SupportsIndex = 0,
+        gender: _Gender = "male",
+        secret: bool = False,
+        clean: bool = False,
+        unique: bool = False,
+    ) -> SetEntries: ...
+    def distinct_entries(
+        self, *, gender: _Gender = "male", secret: bool = False, clean: bool = False
+    ) -> int: ...
