@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 namespace korvellin::cli {
@@ -11,11 +12,12 @@ namespace korvellin::cli {
 namespace {
 
 // Letters, and the space that ends a given-name ending: nothing a CSV or JSON
-// reader would need quoted or escaped.
+// reader would need quoted or escaped. Classic algorithms: emscripten's libc++
+// (the web core writes with these) lacks std::ranges::all_of.
 constexpr bool plain(const auto& table)
 {
-    return std::ranges::all_of(table, [](std::string_view text) {
-        return std::ranges::all_of(text, [](char c) {
+    return std::all_of(std::begin(table), std::end(table), [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ';
         });
     });
