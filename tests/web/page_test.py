@@ -284,19 +284,33 @@ class SheetCases:
     def address(self, fragment):
         return "file://" + PAGE + "#" + fragment
 
-    def saved(self):
-        """What Save names downloads, as bytes."""
-        target = os.path.join(self.downloads, "names.rtf")
+    def downloaded(self, name, script, *arguments):
+        """What the page downloads as name when the script runs, as bytes."""
+        target = os.path.join(self.downloads, name)
         if os.path.exists(target):
             os.remove(target)
-        self.browser.run("document.getElementById('save').click()")
-        self.browser.wait("return true")
+        self.browser.run(script, *arguments)
         deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(target):
+        # A browser writes beside the file (.crdownload, .part) until it is
+        # whole; firefox holds the name with an empty file meanwhile.
+        while (not os.path.exists(target) or os.path.getsize(target) == 0
+               or glob.glob(glob.escape(target) + ".*")):
             self.assertLess(time.monotonic(), deadline, "no download")
             time.sleep(0.05)
         with open(target, "rb") as file:
             return file.read()
+
+    def batches(self):
+        """The batches downloaded, whole or in part."""
+        return glob.glob(os.path.join(glob.escape(self.downloads), "names.*"))
+
+    def remove_batches(self):
+        for path in self.batches():
+            os.remove(path)
+
+    def saved(self):
+        """What Save names downloads, as bytes."""
+        return self.downloaded("names.rtf", "document.getElementById('save').click()")
 
     def test_the_sheet_and_its_save_are_the_companions(self):
         for name, fragment, options in CASES:
@@ -343,6 +357,88 @@ class SheetCases:
         self.browser.wait("return document.getElementById('message').textContent.includes(\"'x7'\")")
         self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
 
+    def test_a_batch_is_the_companions_in_every_format(self):
+        for fields, options in BATCH_ROWS:
+            for extension, format in BATCH_FORMATS:
+                with self.subTest(format, **fields):
+                    self.browser.open("file://" + PAGE)
+                    made = self.downloaded(f"names.{extension}", FILL_BATCH,
+                                           {**fields, "format": format})
+                    self.assertEqual(made, output([NAMES, "--format", format, *options]))
+
+    def test_cancel_stops_a_batch_and_the_page_answers_meanwhile(self):
+        self.browser.open("file://" + PAGE + "#seed=7")
+        self.remove_batches()
+        self.browser.run(FILL_BATCH, {"count": "1000000", "format": "json", "seed": "3"})
+        self.browser.wait("return document.getElementById('batch-progress').value > 0")
+        # The page is the worker's no longer: a dialog opens and closes.
+        self.browser.run("document.getElementById('about').click()")
+        self.assertTrue(self.browser.run("return document.getElementById('about-dialog').open"))
+        self.browser.run("document.querySelector('#about-dialog button').click()")
+        self.assertFalse(self.browser.run("return document.getElementById('batch-progress').hidden"))
+        self.browser.run("document.getElementById('batch-cancel').click()")
+        self.assertEqual(self.browser.run(BATCH_MESSAGE), "Cancelled: nothing was downloaded.")
+        # Longer than the whole batch takes to finish: nothing comes.
+        time.sleep(BATCH_SECONDS)
+        self.assertEqual(self.batches(), [])
+        self.assertTrue(self.browser.run("return document.getElementById('batch-progress').hidden"))
+
+    def test_bad_batch_input_is_told_and_changes_nothing(self):
+        self.browser.open(self.address("seed=7&secret=1"))
+        sheet = "return document.getElementById('sheet').innerHTML"
+        before = self.browser.run(sheet)
+        self.remove_batches()
+        refusal = limited([NAMES, "--unique", "-n", "245001"]).stderr.decode()
+        refusal = refusal.split("option '--unique' ", 1)[1].strip()
+        for fields, told in [
+                ({"count": "0"}, "The number of entries '0' is not a whole number from 1 to 1000000"),
+                ({"count": "1000001"}, "'1000001' is not a whole number from 1 to 1000000"),
+                ({"count": "1e3"}, "'1e3' is not a whole number"),
+                ({"seed": "18446744073709551616"},
+                 "The seed '18446744073709551616' is not a whole number from 0 to"),
+                ({"first": "-1"}, "The first entry '-1' is not a whole number"),
+                ({"count": "245001", "unique": True}, "No entry twice " + refusal)]:
+            with self.subTest(**fields):
+                self.browser.run("document.getElementById('batch-message').textContent = ''")
+                self.browser.run(FILL_BATCH, {"count": "10", "seed": "", "first": "0",
+                                              "unique": False, **fields})
+                self.browser.wait(BATCH_MESSAGE + " !== ''")
+                self.assertIn(told, self.browser.run(BATCH_MESSAGE))
+                self.assertEqual(self.browser.run(sheet), before)
+        time.sleep(0.5)
+        self.assertEqual(self.batches(), [])
+
+
+# The batch form's fields, and the companion's options for the same batch.
+BATCH_ROWS = [
+    ({"count": "40", "seed": "7"}, ["-n", "40", "--seed", "7"]),
+    # Entry 388 is drawn again when clean.
+    ({"count": "25", "seed": str(2**64 - 1), "first": "380", "gender": "female", "secret": True,
+      "clean": True},
+     ["-n", "25", "--seed", str(2**64 - 1), "--first", "380", "--gender", "female", "--secret",
+      "--clean"]),
+    ({"count": "30", "seed": "5", "first": "18446744073709551600", "gender": "any",
+      "secret": True, "unique": True},
+     ["-n", "30", "--seed", "5", "--first", "18446744073709551600", "--gender", "any",
+      "--secret", "--unique"]),
+]
+# Each format's download, by the name it takes.
+BATCH_FORMATS = [("txt", "text"), ("names.txt", "names"), ("tsv", "tsv"), ("csv", "csv"),
+                 ("json", "json"), ("jsonl", "jsonl"), ("rtf", "rtf")]
+# More than a million json entries take in either browser here, about 2 s.
+BATCH_SECONDS = 8
+BATCH_MESSAGE = "return document.getElementById('batch-message').textContent"
+# Sets the batch form's fields (a checkbox by true or false), then asks for the batch.
+FILL_BATCH = """
+const form = document.getElementById('batch-form');
+for (const [name, value] of Object.entries(arguments[0])) {
+  if (typeof value === 'boolean')
+    form.elements[name].checked = value;
+  else
+    form.elements[name].value = value;
+}
+document.getElementById('batch-make').click();
+"""
 
 
 class Page(SheetCases, unittest.TestCase):
@@ -459,9 +555,11 @@ class Page(SheetCases, unittest.TestCase):
         tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
         controls = [(node["role"]["value"], node.get("name", {}).get("value", ""))
                     for node in tree if not node.get("ignored")
-                    and node["role"]["value"] in ("button", "textbox", "checkbox", "radio")]
+                    and node["role"]["value"] in ("button", "textbox", "checkbox", "radio",
+                                                  "combobox")]
         self.assertEqual(sorted(role for role, _ in controls),
-                         ["button"] * 12 + ["checkbox"] * 2 + ["radio"] * 2 + ["textbox"] * 2)
+                         ["button"] * 13 + ["checkbox"] * 5 + ["combobox"] * 2 + ["radio"] * 2
+                         + ["textbox"] * 5)
         self.assertEqual([c for c in controls if not c[1].strip()], [])
         for scheme in ("light", "dark"):
             with self.subTest(scheme):
