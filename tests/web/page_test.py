@@ -369,17 +369,21 @@ class SheetCases:
     def test_cancel_stops_a_batch_and_the_page_answers_meanwhile(self):
         self.browser.open("file://" + PAGE + "#seed=7")
         self.remove_batches()
+        self.browser.run(HOLD_WORKERS)
         self.browser.run(FILL_BATCH, {"count": "1000000", "format": "json", "seed": "3"})
-        self.browser.wait("return document.getElementById('batch-progress').value > 0")
-        # The page is the worker's no longer: a dialog opens and closes.
+        # The batch is made, and the page not yet told.
+        self.browser.wait("return window.held.some(([event]) => 'file' in event.data)")
+        # The page is free meanwhile: a dialog opens and closes.
         self.browser.run("document.getElementById('about').click()")
         self.assertTrue(self.browser.run("return document.getElementById('about-dialog').open"))
         self.browser.run("document.querySelector('#about-dialog button').click()")
         self.assertFalse(self.browser.run("return document.getElementById('batch-progress').hidden"))
         self.browser.run("document.getElementById('batch-cancel').click()")
         self.assertEqual(self.browser.run(BATCH_MESSAGE), "Cancelled: nothing was downloaded.")
-        # Longer than the whole batch takes to finish: nothing comes.
-        time.sleep(BATCH_SECONDS)
+        self.assertTrue(self.browser.run("return window.terminated"))
+        # What the worker had sent comes too late: nothing is downloaded.
+        self.browser.run("for (const [event, handler] of window.held) handler(event)")
+        time.sleep(1)
         self.assertEqual(self.batches(), [])
         self.assertTrue(self.browser.run("return document.getElementById('batch-progress').hidden"))
 
@@ -425,8 +429,20 @@ BATCH_ROWS = [
 # Each format's download, by the name it takes.
 BATCH_FORMATS = [("txt", "text"), ("names.txt", "names"), ("tsv", "tsv"), ("csv", "csv"),
                  ("json", "json"), ("jsonl", "jsonl"), ("rtf", "rtf")]
-# More than a million json entries take in either browser here, about 2 s.
-BATCH_SECONDS = 8
+# The page's workers, with the messages they send held back until the test
+# hands them on, and their ends told: a batch is quicker than a test's steps.
+HOLD_WORKERS = """
+window.held = [];
+window.Worker = class extends Worker {
+  set onmessage(handler) {
+    super.onmessage = (event) => window.held.push([event, handler]);
+  }
+  terminate() {
+    window.terminated = true;
+    super.terminate();
+  }
+};
+"""
 BATCH_MESSAGE = "return document.getElementById('batch-message').textContent"
 # Sets the batch form's fields (a checkbox by true or false), then asks for the batch.
 FILL_BATCH = """

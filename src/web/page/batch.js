@@ -116,8 +116,12 @@ function makeBatch(event) {
     return;
   batchMessage.textContent = '';
   const { fileName, ...made } = request;
-  running = batchWorker();
-  running.onmessage = ({ data }) => {
+  const worker = batchWorker();
+  running = worker;
+  // What a cancelled worker had already sent is not for the page any more.
+  worker.onmessage = ({ data }) => {
+    if (running !== worker)
+      return;
     if ('done' in data) {
       batchProgress.value = data.done / request.count;
     } else if ('refusal' in data) {
@@ -127,11 +131,12 @@ function makeBatch(event) {
       endBatch(doneMessage(request.count, request.seed));
     }
   };
-  running.onerror = (error) => {
+  worker.onerror = (error) => {
     error.preventDefault();
-    endBatch(FailedMessage + error.message);
+    if (running === worker)
+      endBatch(FailedMessage + error.message);
   };
-  running.postMessage({ ...made, seed: String(request.seed), first: String(request.first) });
+  worker.postMessage({ ...made, seed: String(request.seed), first: String(request.first) });
   showRunning(true);
 }
 
