@@ -4,7 +4,8 @@ from disk: Debian's chromium through Debian's chromedriver, and Debian's
 firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
 both, its sheet is the companion's sheet for the same seed and options, Save
 names downloads what the program's RTF writer makes of it, hand edits and all,
-and a bad seed is told and changes nothing; chromium's protocol shows the rest
+a bad seed is told and changes nothing, and a batch downloads what the
+companion writes in each format (Cancel ends it); chromium's protocol shows the rest
 (dialogs, keyboard, accessibility tree and contrast, print, requests, languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
@@ -291,11 +292,13 @@ class SheetCases:
             os.remove(target)
         self.browser.run(script, *arguments)
         deadline = time.monotonic() + TIMEOUT
-        # A browser writes beside the file (.crdownload, .part) until it is
-        # whole; firefox holds the name with an empty file meanwhile.
-        while (not os.path.exists(target) or os.path.getsize(target) == 0
-               or glob.glob(glob.escape(target) + ".*")):
+        # A browser writes beside the file (.crdownload, .part) until it is whole.
+        while not os.path.exists(target) or glob.glob(glob.escape(target) + ".*"):
             self.assertLess(time.monotonic(), deadline, "no download")
+            time.sleep(0.05)
+        # Firefox holds the name with an empty file for a moment first.
+        deadline = time.monotonic() + 2
+        while os.path.getsize(target) == 0 and time.monotonic() < deadline:
             time.sleep(0.05)
         with open(target, "rb") as file:
             return file.read()
@@ -415,7 +418,8 @@ class SheetCases:
 
 # The batch form's fields, and the companion's options for the same batch.
 BATCH_ROWS = [
-    ({"count": "40", "seed": "7"}, ["-n", "40", "--seed", "7"]),
+    # Past 8 MiB in json and jsonl, where the worker gathers its blocks into a part.
+    ({"count": "100000", "seed": "7"}, ["-n", "100000", "--seed", "7"]),
     # Entry 388 is drawn again when clean.
     ({"count": "25", "seed": str(2**64 - 1), "first": "380", "gender": "female", "secret": True,
       "clean": True},
@@ -522,11 +526,14 @@ class Page(SheetCases, unittest.TestCase):
         self.browser.open(self.address("seed=7&secret=1&dethek=1"))
         self.saved()
         self.browser.run("document.getElementById('generate').click()")
+        # A batch: its worker's script is made in memory (blob:) too.
+        self.downloaded("names.jsonl", FILL_BATCH, {"count": "5", "seed": "1"})
         asked = self.browser.requested()
         self.assertIn("file://" + PAGE, asked)
-        # Its own parts come from inside it (data:), the download from memory (blob:).
+        # Its own parts come from inside it (data:), the downloads and the worker
+        # from memory (blob:, whose origin chromium tells as null for a file's page).
         self.assertEqual([url for url in asked if not url.startswith(
-            ("file://" + PAGE, "about:blank", "data:", "blob:file://"))], [])
+            ("file://" + PAGE, "about:blank", "data:", "blob:file://", "blob:null/"))], [])
 
     def serve(self, folder):
         """The address of a server of the folder's files on 127.0.0.1, for this test."""
