@@ -3,27 +3,19 @@
 #include "cli/CompanionOptions.h"
 #include "cli/CompanionTexts.h"
 #include "cli/DethekSpelling.h"
-#include "cli/EntryFormats.h"
+#include "cli/EntryOutput.h"
 #include "cli/EntryView.h"
 #include "cli/LearnCommand.h"
-#include "cli/NamesLine.h"
 #include "cli/OutputBuffer.h"
-#include "cli/ProgressLine.h"
-#include "cli/RtfStreamingSheet.h"
-#include "cli/StreamingSheet.h"
 #include "generator/seeded/EntrySequence.h"
 #include "generator/sets/NameSetFile.h"
 #include "generator/sets/SetComposer.h"
 #include "generator/sets/SetEntrySequence.h"
-#include "sheet/model/PlainSheet.h"
-#include "sheet/model/RtfWriter.h"
-#include "sheet/run/GenerationRun.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -36,28 +28,6 @@ constexpr std::string_view ProgramName = "korvellin-names";
 constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2; // also a list of names that cannot be learned from
-
-// The built-in composer's entries, each handed on as a view.
-class BuiltInEntries {
-public:
-    explicit BuiltInEntries(EntrySequence& entries)
-        : sequence(entries)
-    {
-    }
-
-    // Hands the next entry to write; false once there is none.
-    template <class Write> bool next(Write write)
-    {
-        const SeededEntry* entry = sequence.next();
-        if (!entry)
-            return false;
-        const BuiltInEntryView view(entry->names, entry->gender);
-        write(view.view());
-        return true;
-    }
-
-    EntrySequence& sequence;
-};
 
 // A loaded set's entries, each handed on as a view.
 class SetEntries {
@@ -85,129 +55,6 @@ private:
     bool plain_;
     std::string everyday_;
 };
-
-// Hands each entry to writeEntry as soon as it is made, until the entries end
-// or the output fails.
-template <class Entries, class WriteEntry>
-void writeEntries(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
-                  ProgressLine& progress, WriteEntry writeEntry)
-{
-    // A sheet's lines are the same for either gender, or none.
-    while (out.good() && entries.next([&](const EntryView& entry) {
-        writeEntry(entry, options.generation(entry.gender.value_or(TGender::Male)));
-    }))
-        progress.entryDone();
-}
-
-// Names lines composed where they are written; a plain sequence only.
-void writeNamesLines(EntrySequence& sequence, OutputBuffer& out, ProgressLine& progress)
-{
-    while (out.good()) {
-        NamesLine line(out.reserve<NamesLine::Room>());
-        if (!sequence.nextInto(line))
-            break;
-        out.commit(line.finish());
-        progress.entryDone();
-    }
-}
-
-// The lines of one entry on a sheet in memory, or none without entries: every
-// entry asks for the same faces whatever its names, so these give the font
-// table, which the document needs before its first entry.
-SheetContent fontsProbe(const CompanionOptions& options)
-{
-    PlainSheet sheet;
-    if (options.count > 0)
-        GenerationRun::appendEntry(sheet, TNameEntry{}, options.generation(TGender::Male));
-    return sheet.content();
-}
-
-// The entries as a sheet, written as the program saves it while they are made.
-template <class Entries>
-void writeRtfSheet(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
-                   ProgressLine& progress)
-{
-    // A piece the output refused has already set the output's state, which the
-    // caller reports; the writer only stops early.
-    RtfDocumentWriter writer(RtfFontTable(fontsProbe(options)), [&out](std::string_view piece) {
-        out.write(piece);
-        return out.good();
-    });
-    RtfStreamingSheet sheet(writer);
-    writeEntries(options, entries, out, progress,
-                 [&sheet](const EntryView& entry, const TGenerationOptions& generation) {
-                     GenerationRun::appendEntry(sheet, entry.everydayName, entry.secretName,
-                                                generation);
-                 });
-    [[maybe_unused]] const bool written = writer.finish();
-}
-
-template <class Entries>
-void writeFormat(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
-                 std::FILE* err)
-{
-    ProgressLine progress(err, !options.quiet && isTerminal(err), options.count);
-    const bool secret = options.entries.secretNames;
-    switch (options.format) {
-    case OutputFormat::Text: {
-        StreamingSheet sheet(out);
-        writeEntries(options, entries, out, progress,
-                     [&sheet](const EntryView& entry, const TGenerationOptions& generation) {
-                         GenerationRun::appendEntry(sheet, entry.everydayName, entry.secretName,
-                                                    generation);
-                     });
-        break;
-    }
-    case OutputFormat::Names:
-        if constexpr (std::is_same_v<Entries, BuiltInEntries>) {
-            if (!entries.sequence.unique()) {
-                writeNamesLines(entries.sequence, out, progress);
-                break;
-            }
-        }
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         writeNames(out, entry, secret);
-                     });
-        break;
-    case OutputFormat::Tsv:
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         writeTsv(out, entry, secret);
-                     });
-        break;
-    case OutputFormat::Csv:
-        writeCsvHeader(out, secret);
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         writeCsv(out, entry, secret);
-                     });
-        break;
-    case OutputFormat::Json: {
-        out.put('[');
-        std::string_view before = "\n";
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         out.write(before);
-                         before = ",\n";
-                         writeJsonObject(out, entry, secret);
-                     });
-        out.write("\n]\n");
-        break;
-    }
-    case OutputFormat::Jsonl:
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         writeJsonObject(out, entry, secret);
-                         out.put('\n');
-                     });
-        break;
-    case OutputFormat::Rtf:
-        writeRtfSheet(options, entries, out, progress);
-        break;
-    }
-    out.flush();
-}
 
 // A reader that stops early (head, a pager) is not an error; anything else is.
 int finish(const OutputBuffer& out, std::FILE* err)

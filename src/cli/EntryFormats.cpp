@@ -4,15 +4,19 @@
 #include "generator/compose/Tables.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace korvellin::cli {
 
 namespace {
 
+// Classic algorithms: emscripten's libc++ (the web core writes with these)
+// lacks std::ranges::all_of.
 constexpr bool plain(const auto& table)
 {
-    return std::ranges::all_of(table, [](std::string_view text) { return needsNoEscaping(text); });
+    return std::all_of(std::begin(table), std::end(table),
+                       [](std::string_view text) { return needsNoEscaping(text); });
 }
 
 static_assert(plain(tables::GivenNameStems) && plain(tables::MaleEndings) &&

@@ -59,7 +59,7 @@ public:
         operator std::string_view() const
         {
             return line_.secret_ == nullptr ? std::string_view()
-                                            : std::string_view(line_.secret_, line_.at_);
+                                            : between(line_.secret_, line_.at_);
         }
 
     private:
@@ -79,7 +79,7 @@ public:
 
     std::string_view everydayName() const
     {
-        return {start_, secret_ == nullptr ? at_ : secret_ - 1};
+        return between(start_, secret_ == nullptr ? at_ : secret_ - 1);
     }
 
     // Ends the line; where the output goes on.
@@ -90,6 +90,12 @@ public:
     }
 
 private:
+    // By pointer and length: emscripten's libc++ lacks string_view's range constructor.
+    static std::string_view between(const char* start, const char* end)
+    {
+        return {start, static_cast<std::size_t>(end - start)};
+    }
+
     void put(const tables::Word& word)
     {
         std::memcpy(at_, word.text, tables::Word::Width);

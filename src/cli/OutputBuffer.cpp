@@ -3,11 +3,35 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace korvellin::cli {
 
+namespace {
+
+int writeToFd(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+} // namespace
+
 OutputBuffer::OutputBuffer(int fd)
-    : fd_(fd)
+    : OutputBuffer([fd](std::string_view bytes) { return writeToFd(fd, bytes); })
+{
+}
+
+OutputBuffer::OutputBuffer(Destination destination)
+    : destination_(std::move(destination))
     , data_(std::make_unique<char[]>(Capacity + Slack))
 {
 }
@@ -36,18 +60,11 @@ void OutputBuffer::writeBlock()
 
 void OutputBuffer::writeAll(const char* data, std::size_t size)
 {
-    while (size > 0 && state_ == State::Good) {
-        const ssize_t written = ::write(fd_, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            error_ = errno;
-            state_ = errno == EPIPE ? State::ClosedPipe : State::Failed;
-            return;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
+    if (size == 0 || state_ != State::Good)
+        return;
+    error_ = destination_({data, size});
+    if (error_ != 0)
+        state_ = error_ == EPIPE ? State::ClosedPipe : State::Failed;
 }
 
 } // namespace korvellin::cli

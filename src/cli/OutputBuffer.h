@@ -2,19 +2,25 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string_view>
 
 namespace korvellin::cli {
 
-// Collects output in one fixed block and writes it to a file descriptor when the
-// block is full, so memory stays the same however much is written. After a failed
-// write it drops everything and remembers why.
+// Collects output in one fixed block and hands it to its destination (a file
+// descriptor, or the web core's script) when the block is full, so memory stays
+// the same however much is written. After a failed write it drops everything
+// and remembers why.
 class OutputBuffer {
 public:
     enum class State { Good, ClosedPipe, Failed };
 
+    // Takes all of the bytes given, and answers 0, or the errno of why not.
+    using Destination = std::function<int(std::string_view)>;
+
     explicit OutputBuffer(int fd);
+    explicit OutputBuffer(Destination destination);
 
     void write(std::string_view text)
     {
@@ -84,7 +90,7 @@ private:
     // Past the block, for reserve(): every other write stays within it.
     static constexpr std::size_t Slack = 256;
 
-    int fd_;
+    Destination destination_;
     std::size_t used_ = 0;
     std::unique_ptr<char[]> data_;
     State state_ = State::Good;

@@ -4,7 +4,8 @@ from disk: Debian's chromium through Debian's chromedriver, and Debian's
 firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
 both, its sheet is the companion's sheet for the same seed and options, Save
 names downloads what the program's RTF writer makes of it, hand edits and all,
-a bad seed is told and changes nothing, the keyboard alone generates, saves and
+a bad seed is told and changes nothing, a batch downloads what the companion
+writes in each format (Cancel ends it), the keyboard alone generates, saves and
 prints, axe-core finds nothing in light or dark, text at 200 % loses nothing and
 nothing moves for a visitor who asks for less motion; chromium's protocol shows
 the rest (dialogs, accessibility tree and contrast, print, requests, languages).
@@ -338,26 +339,40 @@ class SheetCases:
     def address(self, fragment):
         return "file://" + PAGE + "#" + fragment
 
-    def saved(self, save=None):
-        """What Save names downloads, as bytes; save() asks for it, or a click."""
-        target = os.path.join(self.downloads, "names.rtf")
+    def downloaded(self, name, script, *arguments):
+        """What the page downloads as name when the script (or a function) runs,
+        as bytes."""
+        target = os.path.join(self.downloads, name)
         if os.path.exists(target):
             os.remove(target)
-        if save:
-            save()
+        if callable(script):
+            script()
         else:
-            self.browser.run("document.getElementById('save').click()")
-        self.browser.wait("return true")
-        # Firefox puts an empty file in the download's place at once, and
-        # writes it beside, as .part, until it is done.
-        done = lambda: (os.path.exists(target) and os.path.getsize(target) > 0
-                        and not os.path.exists(target + ".part"))
+            self.browser.run(script, *arguments)
         deadline = time.monotonic() + TIMEOUT
-        while not done():
+        # A browser writes beside the file (.crdownload, .part) until it is whole.
+        while not os.path.exists(target) or glob.glob(glob.escape(target) + ".*"):
             self.assertLess(time.monotonic(), deadline, "no download")
+            time.sleep(0.05)
+        # Firefox holds the name with an empty file first, for long under load;
+        # nothing the page downloads is empty.
+        while os.path.getsize(target) == 0:
+            self.assertLess(time.monotonic(), deadline, "an empty download")
             time.sleep(0.05)
         with open(target, "rb") as file:
             return file.read()
+
+    def batches(self):
+        """The batches downloaded, whole or in part."""
+        return glob.glob(os.path.join(glob.escape(self.downloads), "names.*"))
+
+    def remove_batches(self):
+        for path in self.batches():
+            os.remove(path)
+
+    def saved(self, save=None):
+        """What Save names downloads, as bytes; save() asks for it, or a click."""
+        return self.downloaded("names.rtf", save or "document.getElementById('save').click()")
 
     def test_the_sheet_and_its_save_are_the_companions(self):
         for name, fragment, options in CASES:
@@ -476,6 +491,105 @@ class SheetCases:
         self.in_each_state(lambda: self.assertEqual(self.browser.run(MOTION), []),
                            {"prefers-reduced-motion": "reduce"})
 
+    def test_a_batch_is_the_companions_in_every_format(self):
+        for fields, options in BATCH_ROWS:
+            for extension, format in BATCH_FORMATS:
+                with self.subTest(format, **fields):
+                    self.browser.open("file://" + PAGE)
+                    made = self.downloaded(f"names.{extension}", FILL_BATCH,
+                                           {**fields, "format": format})
+                    self.assertEqual(made, output([NAMES, "--format", format, *options]))
+
+    def test_cancel_stops_a_batch_and_the_page_answers_meanwhile(self):
+        self.browser.open("file://" + PAGE + "#seed=7")
+        self.remove_batches()
+        self.browser.run(HOLD_WORKERS)
+        self.browser.run(FILL_BATCH, {"count": "1000000", "format": "json", "seed": "3"})
+        # The batch is made, and the page not yet told.
+        self.browser.wait("return window.held.some(([event]) => 'file' in event.data)")
+        # The page is free meanwhile: a dialog opens and closes.
+        self.browser.run("document.getElementById('about').click()")
+        self.assertTrue(self.browser.run("return document.getElementById('about-dialog').open"))
+        self.browser.run("document.querySelector('#about-dialog button').click()")
+        self.assertFalse(self.browser.run("return document.getElementById('batch-progress').hidden"))
+        self.browser.run("document.getElementById('batch-cancel').click()")
+        self.assertEqual(self.browser.run(BATCH_MESSAGE), "Cancelled: nothing was downloaded.")
+        self.assertTrue(self.browser.run("return window.terminated"))
+        # What the worker had sent comes too late: nothing is downloaded.
+        self.browser.run("for (const [event, handler] of window.held) handler(event)")
+        time.sleep(1)
+        self.assertEqual(self.batches(), [])
+        self.assertTrue(self.browser.run("return document.getElementById('batch-progress').hidden"))
+
+    def test_bad_batch_input_is_told_and_changes_nothing(self):
+        self.browser.open(self.address("seed=7&secret=1"))
+        sheet = "return document.getElementById('sheet').innerHTML"
+        before = self.browser.run(sheet)
+        self.remove_batches()
+        refusal = limited([NAMES, "--unique", "-n", "245001"]).stderr.decode()
+        refusal = refusal.split("option '--unique' ", 1)[1].strip()
+        for fields, told in [
+                ({"count": "0"}, "The number of entries '0' is not a whole number from 1 to 1000000"),
+                ({"count": "1000001"}, "'1000001' is not a whole number from 1 to 1000000"),
+                ({"count": "1e3"}, "'1e3' is not a whole number"),
+                ({"seed": "18446744073709551616"},
+                 "The seed '18446744073709551616' is not a whole number from 0 to"),
+                ({"first": "-1"}, "The first entry '-1' is not a whole number"),
+                ({"count": "245001", "unique": True}, "No entry twice " + refusal)]:
+            with self.subTest(**fields):
+                self.browser.run("document.getElementById('batch-message').textContent = ''")
+                self.browser.run(FILL_BATCH, {"count": "10", "seed": "", "first": "0",
+                                              "unique": False, **fields})
+                self.browser.wait(BATCH_MESSAGE + " !== ''")
+                self.assertIn(told, self.browser.run(BATCH_MESSAGE))
+                self.assertEqual(self.browser.run(sheet), before)
+        time.sleep(0.5)
+        self.assertEqual(self.batches(), [])
+
+
+# The batch form's fields, and the companion's options for the same batch.
+BATCH_ROWS = [
+    # Past 8 MiB in json and jsonl, where the worker gathers its blocks into a part.
+    ({"count": "100000", "seed": "7"}, ["-n", "100000", "--seed", "7"]),
+    # Entry 388 is drawn again when clean.
+    ({"count": "25", "seed": str(2**64 - 1), "first": "380", "gender": "female", "secret": True,
+      "clean": True},
+     ["-n", "25", "--seed", str(2**64 - 1), "--first", "380", "--gender", "female", "--secret",
+      "--clean"]),
+    ({"count": "30", "seed": "5", "first": "18446744073709551600", "gender": "any",
+      "secret": True, "unique": True},
+     ["-n", "30", "--seed", "5", "--first", "18446744073709551600", "--gender", "any",
+      "--secret", "--unique"]),
+]
+# Each format's download, by the name it takes.
+BATCH_FORMATS = [("txt", "text"), ("names.txt", "names"), ("tsv", "tsv"), ("csv", "csv"),
+                 ("json", "json"), ("jsonl", "jsonl"), ("rtf", "rtf")]
+# The page's workers, with the messages they send held back until the test
+# hands them on, and their ends told: a batch is quicker than a test's steps.
+HOLD_WORKERS = """
+window.held = [];
+window.Worker = class extends Worker {
+  set onmessage(handler) {
+    super.onmessage = (event) => window.held.push([event, handler]);
+  }
+  terminate() {
+    window.terminated = true;
+    super.terminate();
+  }
+};
+"""
+BATCH_MESSAGE = "return document.getElementById('batch-message').textContent"
+# Sets the batch form's fields (a checkbox by true or false), then asks for the batch.
+FILL_BATCH = """
+const form = document.getElementById('batch-form');
+for (const [name, value] of Object.entries(arguments[0])) {
+  if (typeof value === 'boolean')
+    form.elements[name].checked = value;
+  else
+    form.elements[name].value = value;
+}
+document.getElementById('batch-make').click();
+"""
 
 
 class Page(SheetCases, unittest.TestCase):
@@ -522,11 +636,14 @@ class Page(SheetCases, unittest.TestCase):
         self.browser.open(self.address("seed=7&secret=1&dethek=1"))
         self.saved()
         self.browser.run("document.getElementById('generate').click()")
+        # A batch: its worker's script is made in memory (blob:) too.
+        self.downloaded("names.jsonl", FILL_BATCH, {"count": "5", "seed": "1"})
         asked = self.browser.requested()
         self.assertIn("file://" + PAGE, asked)
-        # Its own parts come from inside it (data:), the download from memory (blob:).
+        # Its own parts come from inside it (data:), the downloads and the worker
+        # from memory (blob:, whose origin chromium tells as null for a file's page).
         self.assertEqual([url for url in asked if not url.startswith(
-            ("file://" + PAGE, "about:blank", "data:", "blob:file://"))], [])
+            ("file://" + PAGE, "about:blank", "data:", "blob:file://", "blob:null/"))], [])
 
     def serve(self, folder):
         """The address of a server of the folder's files on 127.0.0.1, for this test."""
@@ -571,9 +688,11 @@ class Page(SheetCases, unittest.TestCase):
         tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
         controls = [(node["role"]["value"], node.get("name", {}).get("value", ""))
                     for node in tree if not node.get("ignored")
-                    and node["role"]["value"] in ("button", "textbox", "checkbox", "radio")]
+                    and node["role"]["value"] in ("button", "textbox", "checkbox", "radio",
+                                                  "combobox")]
         self.assertEqual(sorted(role for role, _ in controls),
-                         ["button"] * 12 + ["checkbox"] * 2 + ["radio"] * 2 + ["textbox"] * 2)
+                         ["button"] * 13 + ["checkbox"] * 5 + ["combobox"] * 2 + ["radio"] * 2
+                         + ["textbox"] * 5)
         self.assertEqual([c for c in controls if not c[1].strip()], [])
         for scheme in ("light", "dark"):
             with self.subTest(scheme):

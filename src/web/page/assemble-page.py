@@ -2,9 +2,11 @@
 """Assembles korvellin.html, one file with everything the page needs: the
 template with its styles, the Dethek face as a web font, the core (which holds
 its WebAssembly), the page's own words and the texts of every language from the
-program's translation catalogs, and the page's script.
+program's translation catalogs, the page's script, and the batch's script and
+its worker's.
 
 Usage: assemble-page.py --version V --core CORE.js --font Dethek.ttf --words WORDS.js
+           --batch BATCH.js --worker WORKER.js
            --output korvellin.html TEMPLATE.html STYLES.css SCRIPT.js -- CATALOG.ts...
 The template names its texts by catalog key (data-text="TForm1|Clear names",
 data-label for an accessible name); a key that no catalog has is refused.
@@ -77,6 +79,8 @@ def main():
     parser.add_argument("--core", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--words", required=True)
+    parser.add_argument("--batch", required=True)
+    parser.add_argument("--worker", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("template")
     parser.add_argument("styles")
@@ -107,7 +111,9 @@ def main():
     page = in_every_language(page, catalogs)
     for mark, text in (("/*STYLES*/", styles), ("/*CORE*/", script_safe(read(arguments.core))),
                        ("/*TEXTS*/", script_safe(texts)),
-                       ("/*SCRIPT*/", script_safe(read(arguments.script)))):
+                       ("/*SCRIPT*/", script_safe(read(arguments.script))),
+                       ("/*BATCH*/", script_safe(read(arguments.batch))),
+                       ("/*WORKER*/", script_safe(read(arguments.worker)))):
         if page.count(mark) != 1:
             raise SystemExit(f"assemble-page: {arguments.template} must hold {mark} once")
         page = page.replace(mark, text)
