@@ -29,6 +29,7 @@ using korvellin::EntrySequence;
 using korvellin::GenderChoice;
 using korvellin::SeededEntry;
 using korvellin::UniqueCountRefusal;
+using korvellin::library::composeEntries;
 using korvellin::library::EntrySize;
 using korvellin::library::writeEntries;
 
@@ -48,17 +49,24 @@ constexpr std::array<std::string_view, 8> StatusNames{
 };
 static_assert(StatusNames.size() == KORVELLIN_ERROR_INTERNAL + 1);
 
+// Whether options from a later release, larger than this one's, set what this
+// release does not know: the caller asked for something it cannot give.
+bool setsLaterOptions(const korvellin_options* given)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(given);
+    return std::any_of(bytes + OptionsSize, bytes + given->size,
+                       [](unsigned char b) { return b != 0; });
+}
+
 // Options from a later release may be larger; what this release does not know
-// must be left zero, or the caller asked for something it cannot give.
+// must be left zero.
 korvellin_status readOptions(const korvellin_options* given, EntryOptions& options)
 {
     if (given == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
     if (given->size < OptionsSize)
         return KORVELLIN_ERROR_SIZE_TOO_SMALL;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(given);
-    if (std::any_of(bytes + OptionsSize, bytes + given->size,
-                    [](unsigned char b) { return b != 0; }))
+    if (given->size > OptionsSize && setsLaterOptions(given))
         return KORVELLIN_ERROR_UNKNOWN_OPTION;
     switch (given->gender) {
     case KORVELLIN_GENDER_MALE:
@@ -101,6 +109,24 @@ template <class Body> korvellin_status guarded(Body body) noexcept
     }
 }
 
+// Both calls that make entries of a plain batch, one or many; each has it all
+// inlined (flatten), since an entry costs little more than the calls it would
+// make.
+inline korvellin_status makeEntries(std::uint64_t seed, std::uint64_t first,
+                                    const korvellin_options* options, korvellin_entry* entries,
+                                    std::size_t count, std::size_t entrySize)
+{
+    EntryOptions chosen;
+    if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
+        return status;
+    if (const korvellin_status status = checkEntries(entries, count, entrySize);
+        status != KORVELLIN_OK)
+        return status;
+    // Nothing to guard: composing in place allocates nothing and cannot fail.
+    composeEntries(korvellin::EntrySeeds(seed), first, chosen, entries, count, entrySize);
+    return KORVELLIN_OK;
+}
+
 } // namespace
 
 extern "C" {
@@ -130,29 +156,21 @@ korvellin_status korvellin_options_init(korvellin_options* options)
     return KORVELLIN_OK;
 }
 
-korvellin_status korvellin_make_entry(uint64_t seed, uint64_t index,
-                                      const korvellin_options* options, korvellin_entry* entry,
-                                      size_t entry_size)
+[[gnu::flatten]] korvellin_status korvellin_make_entry(uint64_t seed, uint64_t index,
+                                                       const korvellin_options* options,
+                                                       korvellin_entry* entry, size_t entry_size)
 {
     if (entry == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
-    return korvellin_make_entries(seed, index, options, entry, 1, entry_size);
+    return makeEntries(seed, index, options, entry, 1, entry_size);
 }
 
-korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
-                                        const korvellin_options* options, korvellin_entry* entries,
-                                        size_t count, size_t entry_size)
+[[gnu::flatten]] korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
+                                                         const korvellin_options* options,
+                                                         korvellin_entry* entries, size_t count,
+                                                         size_t entry_size)
 {
-    EntryOptions chosen;
-    if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
-        return status;
-    if (const korvellin_status status = checkEntries(entries, count, entry_size);
-        status != KORVELLIN_OK)
-        return status;
-    return guarded([&] {
-        EntrySequence sequence(seed, first, count, chosen);
-        return writeEntries(sequence, entries, count, entry_size);
-    });
+    return makeEntries(seed, first, options, entries, count, entry_size);
 }
 
 korvellin_status korvellin_distinct_entries(const korvellin_options* options, uint64_t* count)
