@@ -74,10 +74,23 @@ void floorEntry(const korvellin::EntrySeeds& seeds, std::uint64_t index,
 
 // One entry a call as korvellin_make_entry is called: given the seed, which
 // it mixes, not a source made once for every entry.
-[[gnu::noinline]] void floorCall(std::uint64_t seed, std::uint64_t index,
-                                 const korvellin_options& options, korvellin_entry& entry)
+[[gnu::noinline, gnu::flatten]] void floorCall(std::uint64_t seed, std::uint64_t index,
+                                               const korvellin_options& options,
+                                               korvellin_entry& entry)
 {
     floorEntry(korvellin::EntrySeeds(seed), index, options, entry);
+}
+
+// 1024 entries a call as korvellin_make_entries is called: given the seed,
+// and the options by value, so that the entries' stores cannot change them
+// and the loop reads them once.
+[[gnu::noinline, gnu::flatten]] void floorBatch(std::uint64_t seed, std::uint64_t first,
+                                                const korvellin_options options,
+                                                korvellin_entry* entries, std::size_t count)
+{
+    const korvellin::EntrySeeds seeds(seed);
+    for (std::size_t k = 0; k < count; ++k)
+        floorEntry(seeds, first + k, options, entries[k]);
 }
 
 korvellin_options chosen(korvellin_gender gender, bool secret)
@@ -133,7 +146,6 @@ double median(std::vector<double> values)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
-    const korvellin::EntrySeeds seeds(Seed);
     std::vector<Way> ways{
         {"floor, one entry a call",
          [](const korvellin_options& options, korvellin_entry* entries) {
@@ -146,10 +158,9 @@ int main(int argc, char** argv)
                  korvellin_make_entry(Seed, i, &options, entries, sizeof(korvellin_entry));
          }},
         {"floor, 1024 entries a call",
-         [&](const korvellin_options& options, korvellin_entry* entries) {
+         [](const korvellin_options& options, korvellin_entry* entries) {
              for (std::uint64_t i = 0; i < Entries; i += Batch)
-                 for (std::uint64_t k = 0; k < Batch; ++k)
-                     floorEntry(seeds, i + k, options, entries[k]);
+                 floorBatch(Seed, i, options, entries, Batch);
          }},
         {"korvellin_make_entries",
          [](const korvellin_options& options, korvellin_entry* entries) {

@@ -81,6 +81,7 @@ public:
     {
         return between(start_, secret_ == nullptr ? at_ : secret_ - 1);
     }
+    std::string_view secretName() const { return SecretName; }
 
     // Ends the line; where the output goes on.
     char* finish()

@@ -6,8 +6,11 @@
 // written whole, or on an error not at all, as the header promises.
 
 #include "generator/compose/NameComposer.h"
+#include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/EntrySeeds.h"
 #include "generator/seeded/SeededEntry.h"
 #include "korvellin.h"
+#include "library/EntryFields.h"
 
 #include <concepts>
 #include <cstddef>
@@ -26,6 +29,9 @@ static_assert(longestTexts().given < FieldSize && longestTexts().family < FieldS
 // the end of the given name in the full name's field.
 static_assert(NameText::Capacity <= FieldSize &&
               longestTexts().given + 1 + NameText::Capacity <= FieldSize);
+// EntryFields copies a whole word slot at a text's end.
+static_assert(longestTexts().everyday + tables::Word::Width <= FieldSize &&
+              longestTexts().secret + tables::Word::Width <= FieldSize);
 
 // Any source of entries (an entry sequence): it says how many it still gives,
 // and gives that many.
@@ -81,6 +87,20 @@ korvellin_status writeEntries(Source& source, korvellin_entry* entries, std::siz
     for (std::size_t k = 0; k < count; ++k, to += entrySize)
         writeEntry(*source.next(), to, entrySize);
     return KORVELLIN_OK;
+}
+
+// Entries first, first + 1, ... of a plain batch, from its sources, composed
+// straight into the caller's array (EntryFields): no entry is made twice.
+// It allocates nothing and nothing in it can fail.
+inline void composeEntries(const EntrySeeds& seeds, std::uint64_t first,
+                           const EntryOptions& options, korvellin_entry* entries, std::size_t count,
+                           std::size_t entrySize) noexcept
+{
+    auto* to = reinterpret_cast<unsigned char*>(entries);
+    for (std::size_t k = 0; k < count; ++k, to += entrySize) {
+        EntryFields fields(to);
+        fields.finish(composeSeeded(seeds, first + k, options, fields), entrySize);
+    }
 }
 
 } // namespace korvellin::library

@@ -25,6 +25,7 @@ namespace {
 using korvellin::EntryOptions;
 using korvellin::EntrySequence;
 using korvellin::UniqueCountRefusal;
+using korvellin::library::composeEntries;
 using korvellin::library::EntrySize;
 using korvellin::library::guarded;
 using korvellin::library::readOptions;
@@ -52,6 +53,24 @@ korvellin_status checkEntries(const korvellin_entry* entries, std::size_t count,
         return KORVELLIN_ERROR_NULL_POINTER;
     if (entrySize < EntrySize)
         return KORVELLIN_ERROR_SIZE_TOO_SMALL;
+    return KORVELLIN_OK;
+}
+
+// Both calls that make entries of a plain batch, one or many; each has it all
+// inlined (flatten), since an entry costs little more than the calls it would
+// make.
+inline korvellin_status makeEntries(std::uint64_t seed, std::uint64_t first,
+                                    const korvellin_options* options, korvellin_entry* entries,
+                                    std::size_t count, std::size_t entrySize)
+{
+    EntryOptions chosen;
+    if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
+        return status;
+    if (const korvellin_status status = checkEntries(entries, count, entrySize);
+        status != KORVELLIN_OK)
+        return status;
+    // Nothing to guard: composing in place allocates nothing and cannot fail.
+    composeEntries(korvellin::EntrySeeds(seed), first, chosen, entries, count, entrySize);
     return KORVELLIN_OK;
 }
 
@@ -84,29 +103,21 @@ korvellin_status korvellin_options_init(korvellin_options* options)
     return KORVELLIN_OK;
 }
 
-korvellin_status korvellin_make_entry(uint64_t seed, uint64_t index,
-                                      const korvellin_options* options, korvellin_entry* entry,
-                                      size_t entry_size)
+[[gnu::flatten]] korvellin_status korvellin_make_entry(uint64_t seed, uint64_t index,
+                                                       const korvellin_options* options,
+                                                       korvellin_entry* entry, size_t entry_size)
 {
     if (entry == nullptr)
         return KORVELLIN_ERROR_NULL_POINTER;
-    return korvellin_make_entries(seed, index, options, entry, 1, entry_size);
+    return makeEntries(seed, index, options, entry, 1, entry_size);
 }
 
-korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
-                                        const korvellin_options* options, korvellin_entry* entries,
-                                        size_t count, size_t entry_size)
+[[gnu::flatten]] korvellin_status korvellin_make_entries(uint64_t seed, uint64_t first,
+                                                         const korvellin_options* options,
+                                                         korvellin_entry* entries, size_t count,
+                                                         size_t entry_size)
 {
-    EntryOptions chosen;
-    if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
-        return status;
-    if (const korvellin_status status = checkEntries(entries, count, entry_size);
-        status != KORVELLIN_OK)
-        return status;
-    return guarded([&] {
-        EntrySequence sequence(seed, first, count, chosen);
-        return writeEntries(sequence, entries, count, entry_size);
-    });
+    return makeEntries(seed, first, options, entries, count, entry_size);
 }
 
 korvellin_status korvellin_distinct_entries(const korvellin_options* options, uint64_t* count)

@@ -1,4 +1,4 @@
-// The C face's batch writer: a batch its source cannot give whole writes
+// The C face's batch writers: a batch its source cannot give whole writes
 // nothing, and an entry written in place reads to the byte as a zeroed struct
 // with its texts copied in, whatever the caller's array held before.
 
@@ -70,6 +70,8 @@ korvellin_entry zeroedAndCopied(const SeededEntry& made)
 // Longer and shorter names one after another in the same array, so that a
 // text copied with what lay behind it, or a field not cleared to its end,
 // shows; with a larger struct than this release's, whose rest must be zero.
+// Both writers: entries from a sequence, and entries composed in place (with
+// clean too, whose entries drawn again must leave nothing of the first draw).
 TEST(EntryWriting, entriesReadAsZeroedStructsFilledIn)
 {
     EntryOptions options;
@@ -77,21 +79,28 @@ TEST(EntryWriting, entriesReadAsZeroedStructsFilledIn)
     options.secretNames = true;
     constexpr std::size_t Count = 5000;
     constexpr std::size_t Later = 12; // bytes of a later release's members
-    for (const std::size_t entrySize : {EntrySize, EntrySize + Later}) {
-        EntrySequence sequence(7, 0, Count, options);
-        std::vector<unsigned char> bytes = filled(Count * entrySize);
-        ASSERT_EQ(writeEntries(sequence, reinterpret_cast<korvellin_entry*>(bytes.data()), Count,
-                               entrySize),
-                  KORVELLIN_OK);
-        for (std::size_t k = 0; k < Count; ++k) {
-            const korvellin_entry expected = zeroedAndCopied(seededEntry(7, k, options));
-            const unsigned char* at = bytes.data() + k * entrySize;
-            EXPECT_EQ(std::memcmp(at, &expected, EntrySize), 0) << "entry " << k;
-            EXPECT_TRUE(
-                std::all_of(at + EntrySize, at + entrySize, [](unsigned char b) { return b == 0; }))
-                << "entry " << k;
-        }
-    }
+    for (const bool composed : {false, true})
+        for (const bool clean : {false, true})
+            for (const std::size_t entrySize : {EntrySize, EntrySize + Later}) {
+                options.clean = clean;
+                std::vector<unsigned char> bytes = filled(Count * entrySize);
+                auto* entries = reinterpret_cast<korvellin_entry*>(bytes.data());
+                if (composed) {
+                    composeEntries(EntrySeeds(7), 0, options, entries, Count, entrySize);
+                } else {
+                    EntrySequence sequence(7, 0, Count, options);
+                    ASSERT_EQ(writeEntries(sequence, entries, Count, entrySize), KORVELLIN_OK);
+                }
+                for (std::size_t k = 0; k < Count; ++k) {
+                    const korvellin_entry expected = zeroedAndCopied(seededEntry(7, k, options));
+                    const unsigned char* at = bytes.data() + k * entrySize;
+                    EXPECT_EQ(std::memcmp(at, &expected, EntrySize), 0)
+                        << "entry " << k << (composed ? ", composed" : "");
+                    EXPECT_TRUE(std::all_of(at + EntrySize, at + entrySize,
+                                            [](unsigned char b) { return b == 0; }))
+                        << "entry " << k << (composed ? ", composed" : "");
+                }
+            }
 }
 
 } // namespace

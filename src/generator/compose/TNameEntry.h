@@ -30,6 +30,7 @@ struct TNameEntry {
 
     // Given name, the space its ending carries, and family name: "Thrain Ironfist".
     JoinedNameText everydayName() const { return {FirstName, LastName}; }
+    std::string_view secretName() const { return SecretName.view(); }
 };
 
 } // namespace korvellin

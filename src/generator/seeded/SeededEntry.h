@@ -44,7 +44,7 @@ TGender composeSeeded(const EntrySeeds& seeds, std::uint64_t index, const EntryO
             generation.Gender = random.RandomIndex(2) == 0 ? TGender::Male : TGender::Female;
         composer.composeEntry(names, generation);
     } while (options.clean && (containsOffensiveWord(names.everydayName()) ||
-                               containsOffensiveWord(names.SecretName)));
+                               containsOffensiveWord(names.secretName())));
     return generation.Gender;
 }
 

@@ -13,6 +13,21 @@ std::vector<std::string_view> views(const std::vector<std::string>& texts)
 
 } // namespace
 
+template <std::size_t First, std::size_t Second>
+UniqueEntries::DrawnTextNumbers::DrawnTextNumbers(const ShortTextNumbers& texts,
+                                                  const std::array<tables::Word, First>& firsts,
+                                                  const std::array<tables::Word, Second>& seconds)
+    : seconds_(Second)
+{
+    numbers_.reserve(First * Second);
+    for (const tables::Word& first : firsts)
+        for (const tables::Word& second : seconds) {
+            std::string text(first);
+            text += std::string_view(second);
+            numbers_.push_back(texts.numberOf(text).value_or(Unnumbered));
+        }
+}
+
 UniqueEntries::UniqueEntries(bool secret, std::size_t expected)
     : UniqueEntries(secret, expected, everydayNamePartsOfEither())
 {
@@ -24,10 +39,15 @@ UniqueEntries::UniqueEntries(bool secret, std::size_t expected, const EverydayNa
     , family_(views(parts.family))
     , seenPairs_(secret ? expected : 0)
 {
-    if (secret_)
+    if (secret_) {
         secretNames_.emplace();
-    else
-        seenEveryday_.resize(given_.size() * family_.size());
+        return;
+    }
+    givenByDraws_[0] = {given_, tables::GivenNameStems, tables::MaleEndings};
+    givenByDraws_[1] = {given_, tables::GivenNameStems, tables::FemaleEndings};
+    familyByDraws_[0] = {family_, tables::FamilyFirstHalves, tables::MaleFamilySecondHalves};
+    familyByDraws_[1] = {family_, tables::FamilyFirstHalves, tables::FemaleFamilySecondHalves};
+    seenEveryday_.resize(given_.size() * family_.size());
 }
 
 std::optional<std::uint64_t> UniqueEntries::numberOf(std::optional<std::uint32_t> givenAt,
@@ -63,13 +83,7 @@ std::optional<std::uint64_t> UniqueEntries::numberOf(const TNameEntry& names) co
 
 bool UniqueEntries::isNew(std::uint64_t number)
 {
-    if (secret_)
-        return seenPairs_.insert(number);
-    // Below the everyday names' count, which fits a size on every platform.
-    const auto at = static_cast<std::size_t>(number);
-    const bool isNew = !seenEveryday_[at];
-    seenEveryday_[at] = true;
-    return isNew;
+    return secret_ ? seenPairs_.insert(number) : isNewEveryday(number);
 }
 
 void UniqueEntries::prefetch(std::uint64_t number) const

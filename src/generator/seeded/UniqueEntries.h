@@ -1,11 +1,15 @@
 #pragma once
 
 #include "generator/compose/EverydayNameParts.h"
+#include "generator/compose/TGenerationOptions.h"
 #include "generator/compose/TNameEntry.h"
+#include "generator/compose/Tables.h"
+#include "generator/seeded/DrawnWords.h"
 #include "generator/seeded/NumberSet.h"
 #include "generator/seeded/SecretNameNumbers.h"
 #include "generator/seeded/ShortTextNumbers.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,7 +25,8 @@ namespace korvellin {
 // number, equal only for equal texts (however they were drawn): everyday names
 // by their given and family names, so all of them fit in one bit each (some
 // 60 KB); a pair with a secret name by both its numbers, one 64-bit number kept
-// in a NumberSet. A name the tables cannot make is kept as it comes.
+// in a NumberSet. A name the tables cannot make is kept as it comes. An
+// everyday entry can be numbered from its draws too, before its texts are made.
 class UniqueEntries {
 public:
     // expected: how many entries are asked for, to size the set at the start.
@@ -39,7 +44,36 @@ public:
                                           std::string_view secret) const;
     // The same for an entry's texts, a little faster.
     std::optional<std::uint64_t> numberOf(const TNameEntry& names) const;
+    // The same for an everyday entry (without a secret name) from its draws
+    // alone, gender the one its words were drawn for (composeSeeded's): two
+    // look-ups in small tables. Inline, since a unique sequence asks it for
+    // every entry it looks at, some thirteen for each it gives near the end
+    // of the name space.
+    std::optional<std::uint64_t> numberOf(const DrawnWords& drawn, TGender gender) const
+    {
+        const bool male = gender == TGender::Male;
+        const std::uint32_t given = givenByDraws_[male ? 0 : 1].numberOf(
+            placeIn(tables::GivenNameStems, drawn.FirstName.first()),
+            male ? placeIn(tables::MaleEndings, drawn.FirstName.second())
+                 : placeIn(tables::FemaleEndings, drawn.FirstName.second()));
+        const std::uint32_t family = familyByDraws_[male ? 0 : 1].numberOf(
+            placeIn(tables::FamilyFirstHalves, drawn.LastName.first()),
+            male ? placeIn(tables::MaleFamilySecondHalves, drawn.LastName.second())
+                 : placeIn(tables::FemaleFamilySecondHalves, drawn.LastName.second()));
+        if (given == Unnumbered || family == Unnumbered)
+            return std::nullopt;
+        return std::uint64_t{given} * family_.size() + family;
+    }
     bool isNew(std::uint64_t number);
+    // isNew for a number of everyday names alone (from numberOf(drawn, ...)).
+    bool isNewEveryday(std::uint64_t number)
+    {
+        // Below the everyday names' count, which fits a size on every platform.
+        auto bit = seenEveryday_[static_cast<std::size_t>(number)];
+        const bool isNew = !bit;
+        bit = true;
+        return isNew;
+    }
     // Starts bringing in what isNew(number) will read; only a hint.
     void prefetch(std::uint64_t number) const;
 
@@ -50,9 +84,38 @@ private:
                                           std::optional<std::uint32_t> familyAt,
                                           std::string_view secret) const;
 
+    // The number of each text two words make, drawn one after the other, by
+    // their places in their tables; Unnumbered for a text too long to number.
+    class DrawnTextNumbers {
+    public:
+        DrawnTextNumbers() = default;
+        template <std::size_t First, std::size_t Second>
+        DrawnTextNumbers(const ShortTextNumbers& texts,
+                         const std::array<tables::Word, First>& firsts,
+                         const std::array<tables::Word, Second>& seconds);
+        std::uint32_t numberOf(std::size_t first, std::size_t second) const
+        {
+            return numbers_[first * seconds_ + second];
+        }
+
+    private:
+        std::vector<std::uint32_t> numbers_;
+        std::size_t seconds_ = 0;
+    };
+    static constexpr std::uint32_t Unnumbered = ~std::uint32_t{0};
+
+    // A drawn word's place in its table.
+    template <std::size_t N>
+    static std::size_t placeIn(const std::array<tables::Word, N>& table, const tables::Word* word)
+    {
+        return static_cast<std::size_t>(word - table.data());
+    }
+
     bool secret_;
-    ShortTextNumbers given_;  // every given name either gender makes
-    ShortTextNumbers family_; // every family name either gender makes
+    ShortTextNumbers given_;           // every given name either gender makes
+    ShortTextNumbers family_;          // every family name either gender makes
+    DrawnTextNumbers givenByDraws_[2]; // male, female
+    DrawnTextNumbers familyByDraws_[2];
     std::vector<bool> seenEveryday_;
     std::optional<SecretNameNumbers> secretNames_;
     NumberSet seenPairs_;

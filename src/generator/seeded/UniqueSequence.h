@@ -10,6 +10,7 @@
 #include "generator/seeded/SeededEntry.h"
 #include "generator/seeded/UniqueEntries.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,10 @@ private:
     };
 
     void makeNext(Made& made);
+    // Entries without secret names, each looked at as the number its draws
+    // give (see DrawnWords); only the one given is composed.
+    std::optional<SeededEntry> nextEveryday();
+    void drawAhead();
 
     EntrySeeds seeds_;
     std::uint64_t index_;
@@ -49,6 +54,15 @@ private:
     Made made_[2];
     int current_ = 0;
     bool ahead_ = false;
+    // Without secret names, the numbers of the entries from drawnFirst_ on,
+    // drawn a block ahead: one entry's draws wait on each other, a block's
+    // do not, and the processor overlaps them. Unnumbered for names the
+    // tables cannot make.
+    static constexpr std::size_t DrawnAhead = 64;
+    static constexpr std::uint64_t Unnumbered = ~std::uint64_t{0};
+    std::array<std::uint64_t, DrawnAhead> drawn_{};
+    std::size_t drawnAt_ = DrawnAhead; // the next to look at; none drawn yet
+    std::uint64_t drawnFirst_ = 0;
 };
 
 } // namespace korvellin

@@ -1,11 +1,14 @@
 #include "generator/seeded/UniqueSequence.h"
 
+#include "generator/compose/Tables.h"
 #include "generator/seeded/DistinctEntries.h"
+#include "generator/seeded/DrawnWords.h"
 #include "generator/seeded/SeededEntry.h"
 #include "generator/seeded/UniqueEntries.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,6 +79,54 @@ TEST(UniqueSequence, EndsAfterEveryDifferentEntry)
     EXPECT_EQ(names.size(), distinctEntries(options));
     EXPECT_EQ(sequence.remaining(), 0u);
     EXPECT_FALSE(sequence.next());
+}
+
+template <std::size_t N> const tables::Word* wordsOf(const std::array<tables::Word, N>& table)
+{
+    return table.data();
+}
+
+// An everyday entry's number from its draws is the number of its texts, for
+// every draw of either gender: the same texts drawn two ways ("B" + "ala ",
+// "Bal" + "a ", as some female names are) share one, and each gender's words
+// are read in its own tables.
+TEST(UniqueEntries, NumberEveryDrawnEntryAsItsTexts)
+{
+    const UniqueEntries seen(false, 0);
+    for (const TGender gender : {TGender::Male, TGender::Female}) {
+        const bool male = gender == TGender::Male;
+        const std::size_t endings =
+            male ? tables::MaleEndings.size() : tables::FemaleEndings.size();
+        const tables::Word* ending =
+            male ? wordsOf(tables::MaleEndings) : wordsOf(tables::FemaleEndings);
+        const std::size_t seconds =
+            male ? tables::MaleFamilySecondHalves.size() : tables::FemaleFamilySecondHalves.size();
+        const tables::Word* second = male ? wordsOf(tables::MaleFamilySecondHalves)
+                                          : wordsOf(tables::FemaleFamilySecondHalves);
+        std::set<std::uint64_t> numbers;
+        for (const tables::Word& stem : tables::GivenNameStems)
+            for (std::size_t e = 0; e < endings; ++e)
+                for (const tables::Word& first : tables::FamilyFirstHalves)
+                    for (std::size_t s = 0; s < seconds; ++s) {
+                        DrawnWords words;
+                        TNameEntry names;
+                        words.FirstName.append(stem);
+                        words.FirstName.append(ending[e]);
+                        words.LastName.append(first);
+                        words.LastName.append(second[s]);
+                        names.FirstName.append(stem);
+                        names.FirstName.append(ending[e]);
+                        names.LastName.append(first);
+                        names.LastName.append(second[s]);
+                        const auto number = seen.numberOf(words, gender);
+                        ASSERT_TRUE(number);
+                        ASSERT_EQ(number, seen.numberOf(names))
+                            << std::string(names.everydayName());
+                        numbers.insert(*number);
+                    }
+        EXPECT_EQ(numbers.size(),
+                  distinctEntries({male ? GenderChoice::Male : GenderChoice::Female}));
+    }
 }
 
 // Names the tables cannot make are kept by their texts, like pairs with
