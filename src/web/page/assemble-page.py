@@ -4,14 +4,23 @@ template with its styles, the Dethek face as a web font, the core (which holds
 its WebAssembly), the texts of every language from the program's translation
 catalogs, and the page's script.
 
+With --site, the same page as a folder for hosting instead: index.html (the
+--output) with its scripts in files beside it, the core's WebAssembly (the
+.wasm beside CORE.js), and each --site-file: the service worker, the script
+that starts it, the web app manifest and its icon.
+
 Usage: assemble-page.py --version V --core CORE.js --font Dethek.ttf
+           [--site FOLDER --site-file FILE...]
            --output korvellin.html TEMPLATE.html STYLES.css SCRIPT.js -- CATALOG.ts...
 """
 
 import argparse
 import base64
+import hashlib
 import json
 import os
+import re
+import shutil
 import xml.etree.ElementTree as ElementTree
 
 # The windows whose texts the page shows, by the contexts of the catalogs.
@@ -40,21 +49,125 @@ def script_safe(text):
     return text.replace("</", "<\\/")
 
 
+def read(path):
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
+def write(path, text):
+    with open(path + ".new", "w", encoding="utf-8") as file:
+        file.write(text)
+    os.replace(path + ".new", path)
+
+
+def replaced_once(text, mark, replacement, where):
+    if text.count(mark) != 1:
+        raise SystemExit(f"assemble-page: {where} must hold {mark} once")
+    return text.replace(mark, replacement)
+
+
+def single_page(page, parts):
+    """The page with every part inside it."""
+    for mark, text in parts:
+        page = replaced_once(page, mark, script_safe(text), "the template")
+    return page
+
+
+# The scripts of the hosted folder, by the marks of the template's inline scripts.
+SITE_SCRIPTS = {"/*CORE*/": "korvellin-core.js", "/*TEXTS*/": "texts.js", "/*SCRIPT*/": "page.js"}
+# Started after the page's script, and the worker it starts (both among --site-files).
+SITE_STARTER, SITE_WORKER = "offline.js", "service-worker.js"
+SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
+             '<link rel="icon" href="korvellin.svg" type="image/svg+xml">\n</head>')
+
+
+def site_policy(policy):
+    """The single file's content security policy, with the folder's own files
+    allowed where the page reaches them: its scripts, the WebAssembly the core
+    fetches, the service worker, the manifest and its icon."""
+    directives = dict(part.strip().split(None, 1) for part in policy.split(";") if part.strip())
+    fallbacks = {"script-src": ["default-src"], "connect-src": ["default-src"],
+                 "worker-src": ["child-src", "script-src", "default-src"],
+                 "manifest-src": ["default-src"], "img-src": ["default-src"]}
+    for name, chain in fallbacks.items():
+        sources = next((directives[key] for key in [name, *chain] if key in directives), "'none'")
+        # Keywords ('unsafe-inline', ...) stay in script-src alone; the others
+        # keep their schemes and hosts.
+        kept = [source for source in sources.split() if source != "'self'"
+                and (name == "script-src" and source != "'none'" or not source.startswith("'"))]
+        directives[name] = " ".join(["'self'", *kept])
+    return "; ".join(f"{name} {sources}" for name, sources in directives.items())
+
+
+def write_site(folder, page, parts, core, site_files):
+    """Writes the hosted folder but for index.html, whose text it returns."""
+    os.makedirs(folder, exist_ok=True)
+    kept = {}  # what the service worker keeps: {name: bytes}
+
+    def put(name, data):
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(data)
+        kept[name] = data
+
+    for mark, text in parts:
+        if mark not in SITE_SCRIPTS:
+            page = replaced_once(page, mark, text, "the template")
+            continue
+        name = SITE_SCRIPTS[mark]
+        tag = f'<script src="{name}"></script>'
+        if mark == "/*SCRIPT*/":
+            tag += f'\n<script src="{SITE_STARTER}"></script>'
+        found = re.findall(r"<script>\s*" + re.escape(mark) + r"\s*</script>", page)
+        if len(found) != 1:
+            raise SystemExit(f"assemble-page: the template must hold <script>{mark}</script> once")
+        page = page.replace(found[0], tag)
+        put(name, text.encode())
+    policy = re.search(r'http-equiv="Content-Security-Policy"\s+content="([^"]*)"', page)
+    if policy is None:
+        raise SystemExit("assemble-page: the template has no content security policy")
+    page = page.replace(policy.group(1), site_policy(policy.group(1)))
+    # The template's word on the policy is the single file's.
+    page = re.sub(r"<!--[^>]*-->(\s*<meta http-equiv=\"Content-Security-Policy\")",
+                  "<!-- The page's own files, and nothing from anywhere else. -->\\1", page, count=1)
+    page = replaced_once(page, "</head>", SITE_HEAD, "the template")
+
+    with open(os.path.splitext(core)[0] + ".wasm", "rb") as file:
+        put("korvellin-core.wasm", file.read())
+    files = {os.path.basename(path): path for path in site_files}
+    if SITE_WORKER not in files or SITE_STARTER not in files:
+        raise SystemExit(f"assemble-page: --site-file must name {SITE_WORKER} and {SITE_STARTER}")
+    for name, path in files.items():
+        if name != SITE_WORKER:
+            with open(path, "rb") as file:
+                put(name, file.read())
+    # The worker keeps every file but itself, in a cache named after their
+    # contents, so that a changed page replaces what an older one kept.
+    kept["index.html"] = page.encode()
+    content = hashlib.sha256()
+    for name in sorted(kept):
+        content.update(name.encode() + b"\0" + kept[name] + b"\0")
+    worker = read(files[SITE_WORKER])
+    names = ["./", *sorted(kept)]
+    worker = replaced_once(worker, "/*FILES*/", ", ".join(json.dumps(name) for name in names),
+                           SITE_WORKER)
+    worker = replaced_once(worker, "/*CONTENT*/", content.hexdigest()[:16], SITE_WORKER)
+    write(os.path.join(folder, SITE_WORKER), worker)
+    return page
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--version", required=True)
     parser.add_argument("--core", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--site")
+    parser.add_argument("--site-file", action="append", default=[])
     parser.add_argument("template")
     parser.add_argument("styles")
     parser.add_argument("script")
     parser.add_argument("catalogs", nargs="*")
     arguments = parser.parse_args()
-
-    def read(path):
-        with open(path, encoding="utf-8") as file:
-            return file.read()
 
     with open(arguments.font, "rb") as file:
         font = base64.b64encode(file.read()).decode("ascii")
@@ -68,16 +181,14 @@ def main():
               + read(arguments.styles))
     texts = (f"const KorvellinVersion = {json.dumps(arguments.version)};\n"
              f"const KorvellinCatalogs = {json.dumps(catalogs, ensure_ascii=False, sort_keys=True)};\n")
-    page = read(arguments.template)
-    for mark, text in (("/*STYLES*/", styles), ("/*CORE*/", script_safe(read(arguments.core))),
-                       ("/*TEXTS*/", script_safe(texts)),
-                       ("/*SCRIPT*/", script_safe(read(arguments.script)))):
-        if page.count(mark) != 1:
-            raise SystemExit(f"assemble-page: {arguments.template} must hold {mark} once")
-        page = page.replace(mark, text)
-    with open(arguments.output + ".new", "w", encoding="utf-8") as file:
-        file.write(page)
-    os.replace(arguments.output + ".new", arguments.output)
+    parts = [("/*STYLES*/", styles), ("/*CORE*/", read(arguments.core)),
+             ("/*TEXTS*/", texts), ("/*SCRIPT*/", read(arguments.script))]
+    template = read(arguments.template)
+    if arguments.site:
+        page = write_site(arguments.site, template, parts, arguments.core, arguments.site_file)
+    else:
+        page = single_page(template, parts)
+    write(arguments.output, page)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""The hosted folder site/ in headless chromium, served from a server of the
+test's own on 127.0.0.1: the same page as the single file (the sheet, its save,
+hand edits, bad seeds, through the single file's own cases), a manifest that
+makes it an app, and a service worker that keeps it working once the server
+has stopped.
+
+Usage: site_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
+           [TestCase ...]
+Exits 77 (skipped) when there is no web build (make web makes it) or no
+chromium and chromedriver (scripts/install-deps.sh test installs them).
+"""
+
+import functools
+import http.server
+import os
+import sys
+import threading
+import unittest
+import urllib.error
+import urllib.request
+
+import page_test
+from page_test import SHEET_LINES, Chromium, QuietFiles, SheetCases, output
+from web_test_support import run_tests
+
+SITE = SOURCE = None
+
+
+def serving(folder):
+    """A server of the folder's files on 127.0.0.1, running, and its address."""
+    server = http.server.ThreadingHTTPServer(
+        ("127.0.0.1", 0), functools.partial(QuietFiles, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_port}"
+
+
+def stopped(server):
+    server.shutdown()
+    server.server_close()
+
+
+class HostedPage(SheetCases, unittest.TestCase):
+    """The single file's cases, on the hosted folder, and what only it has."""
+
+    Browser = Chromium
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        server, cls.base = serving(SITE)
+        cls.addClassCleanup(stopped, server)
+
+    def address(self, fragment):
+        return f"{self.base}/index.html#{fragment}"
+
+    def test_the_manifest_makes_an_installable_app_of_the_projects_pictures(self):
+        self.browser.open(self.address("seed=7"))
+        manifest = self.browser.cdp("Page.getAppManifest")
+        self.assertEqual(manifest["errors"], [])
+        self.assertEqual(manifest["url"], f"{self.base}/manifest.webmanifest")
+        # Chromium's own view of what an installed app needs: a name, icons it
+        # can fetch and draw, a start address, a display mode.
+        self.assertEqual(self.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        with open(os.path.join(SOURCE, "resources", "icons", "korvellin.svg"), "rb") as icon:
+            with urllib.request.urlopen(f"{self.base}/korvellin.svg", timeout=60) as served:
+                self.assertEqual(served.read(), icon.read())
+
+    def test_the_page_works_offline_after_the_first_visit(self):
+        # A server, so an origin, of this test's own: a worker no other test started.
+        server, base = serving(SITE)
+        self.addCleanup(server.server_close)
+        address = f"{base}/index.html#seed=9&secret=1"
+        self.browser.open(address)
+        self.browser.wait("return navigator.serviceWorker.controller !== null")
+        first = self.browser.run(SHEET_LINES)
+        self.assertEqual(first, output(
+            [page_test.NAMES, "--seed", "9", "-n", "5", "--secret"]).decode().split("\n"))
+        stopped(server)
+        with self.assertRaises(urllib.error.URLError):
+            urllib.request.urlopen(address, timeout=60)
+        # The page again, and the folder's start address, which an installed
+        # app opens (without options): each generates as online.
+        for again, options in ((address, ["--secret"]), (f"{base}/", [])):
+            with self.subTest(again):
+                self.browser.open(again)
+                if again == address:
+                    self.assertEqual(self.browser.run(SHEET_LINES), first)
+                self.browser.run("document.getElementById('generate').click()")
+                seed = self.browser.run("return document.getElementById('seed').value")
+                self.assertEqual(self.browser.run(SHEET_LINES), output(
+                    [page_test.NAMES, "--seed", seed, "-n", "5", *options]).decode().split("\n"))
+
+def main():
+    global SITE, SOURCE
+    SITE = os.path.join(os.path.abspath(sys.argv[1]), "site")
+    page_test.NAMES, page_test.WRITER = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    missing = None
+    if not os.path.exists(os.path.join(SITE, "index.html")):
+        missing = f"no {SITE} (make web builds it)"
+    elif not page_test.CHROMIUM or not page_test.CHROMEDRIVER:
+        missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
+    return run_tests(3, missing)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
