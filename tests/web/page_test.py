@@ -292,7 +292,8 @@ class SheetCases:
         self.browser.run("document.getElementById('save').click()")
         self.browser.wait("return true")
         deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(target):
+        # Firefox makes the file empty first, and then moves the download onto it.
+        while not os.path.exists(target) or os.path.getsize(target) == 0:
             self.assertLess(time.monotonic(), deadline, "no download")
             time.sleep(0.05)
         with open(target, "rb") as file:

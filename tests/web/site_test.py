@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""The hosted folder site/ in headless chromium, served from a server of the
-test's own on 127.0.0.1: the same page as the single file (the sheet, its save,
-hand edits, bad seeds, through the single file's own cases), a manifest that
-makes it an app, and a service worker that keeps it working once the server
-has stopped.
+"""The hosted folder site/ in headless chromium and firefox-esr, served from a
+server of the test's own on 127.0.0.1: the same page as the single file (its
+elements, and the sheet, its save, hand edits and bad seeds through the single
+file's own cases); in chromium, a manifest that makes it an app, and a service
+worker that keeps it working once the server has stopped.
 
 Usage: site_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
            [TestCase ...]
@@ -40,10 +40,8 @@ def stopped(server):
     server.server_close()
 
 
-class HostedPage(SheetCases, unittest.TestCase):
-    """The single file's cases, on the hosted folder, and what only it has."""
-
-    Browser = Chromium
+class Hosted(SheetCases):
+    """The single file's cases, on the hosted folder."""
 
     @classmethod
     def setUpClass(cls):
@@ -53,6 +51,37 @@ class HostedPage(SheetCases, unittest.TestCase):
 
     def address(self, fragment):
         return f"{self.base}/index.html#{fragment}"
+
+
+# The page's elements as they stand, but for where its scripts come from, what
+# its head names for hosting, and the comments on them.
+MARKUP = """
+const page = document.documentElement.cloneNode(true);
+const comments = document.createTreeWalker(page, NodeFilter.SHOW_COMMENT);
+const dropped = [...page.querySelectorAll('script, link, meta[http-equiv]')];
+while (comments.nextNode())
+  dropped.push(comments.currentNode);
+for (const node of dropped)
+  node.remove();
+return page.outerHTML.replace(/>\\s+</g, '><');
+"""
+
+
+@unittest.skipUnless(page_test.FIREFOX, "no firefox-esr (scripts/install-deps.sh test installs it)")
+class FirefoxHostedPage(Hosted, unittest.TestCase):
+    Browser = page_test.Firefox
+
+
+class HostedPage(Hosted, unittest.TestCase):
+    """And in chromium, what only the hosted folder has."""
+
+    Browser = Chromium
+
+    def test_the_hosted_page_is_the_single_file(self):
+        self.browser.open(self.address("seed=7&secret=1&dethek=1"))
+        hosted = self.browser.run(MARKUP)
+        self.browser.open(f"file://{SITE}/../korvellin.html#seed=7&secret=1&dethek=1")
+        self.assertEqual(hosted, self.browser.run(MARKUP))
 
     def test_the_manifest_makes_an_installable_app_of_the_projects_pictures(self):
         self.browser.open(self.address("seed=7"))
