@@ -2,8 +2,8 @@
 """The hosted folder site/ in headless chromium and firefox-esr, served from a
 server of the test's own on 127.0.0.1: the same page as the single file (its
 elements, and the sheet, its save, hand edits and bad seeds through the single
-file's own cases); in chromium, a manifest that makes it an app, and a service
-worker that keeps it working once the server has stopped.
+file's own cases), and a service worker that keeps it working once the server
+has stopped; in chromium, a manifest that makes it an app.
 
 Usage: site_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
            [TestCase ...]
@@ -27,10 +27,19 @@ from web_test_support import run_tests
 SITE = SOURCE = None
 
 
+class Uncached(QuietFiles):
+    """Files that no browser keeps in its HTTP cache: offline, only the page's
+    service worker has them."""
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
 def serving(folder):
     """A server of the folder's files on 127.0.0.1, running, and its address."""
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietFiles, directory=folder))
+        ("127.0.0.1", 0), functools.partial(Uncached, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_port}"
 
@@ -41,7 +50,7 @@ def stopped(server):
 
 
 class Hosted(SheetCases):
-    """The single file's cases, on the hosted folder."""
+    """The single file's cases, on the hosted folder, and its use offline."""
 
     @classmethod
     def setUpClass(cls):
@@ -51,6 +60,31 @@ class Hosted(SheetCases):
 
     def address(self, fragment):
         return f"{self.base}/index.html#{fragment}"
+
+    def test_the_page_works_offline_after_the_first_visit(self):
+        # A server, so an origin, of this test's own: a worker no other test started.
+        server, base = serving(SITE)
+        self.addCleanup(server.server_close)
+        address = f"{base}/index.html#seed=9&secret=1"
+        self.browser.open(address)
+        self.browser.wait("return navigator.serviceWorker.controller !== null")
+        first = self.browser.run(SHEET_LINES)
+        self.assertEqual(first, output(
+            [page_test.NAMES, "--seed", "9", "-n", "5", "--secret"]).decode().split("\n"))
+        stopped(server)
+        with self.assertRaises(urllib.error.URLError):
+            urllib.request.urlopen(address, timeout=60)
+        # The page again, and the folder's start address, which an installed
+        # app opens (without options): each generates as online.
+        for again, options in ((address, ["--secret"]), (f"{base}/", [])):
+            with self.subTest(again):
+                self.browser.open(again)
+                if again == address:
+                    self.assertEqual(self.browser.run(SHEET_LINES), first)
+                self.browser.run("document.getElementById('generate').click()")
+                seed = self.browser.run("return document.getElementById('seed').value")
+                self.assertEqual(self.browser.run(SHEET_LINES), output(
+                    [page_test.NAMES, "--seed", seed, "-n", "5", *options]).decode().split("\n"))
 
 
 # The page's elements as they stand, but for where its scripts come from, what
@@ -95,30 +129,6 @@ class HostedPage(Hosted, unittest.TestCase):
             with urllib.request.urlopen(f"{self.base}/korvellin.svg", timeout=60) as served:
                 self.assertEqual(served.read(), icon.read())
 
-    def test_the_page_works_offline_after_the_first_visit(self):
-        # A server, so an origin, of this test's own: a worker no other test started.
-        server, base = serving(SITE)
-        self.addCleanup(server.server_close)
-        address = f"{base}/index.html#seed=9&secret=1"
-        self.browser.open(address)
-        self.browser.wait("return navigator.serviceWorker.controller !== null")
-        first = self.browser.run(SHEET_LINES)
-        self.assertEqual(first, output(
-            [page_test.NAMES, "--seed", "9", "-n", "5", "--secret"]).decode().split("\n"))
-        stopped(server)
-        with self.assertRaises(urllib.error.URLError):
-            urllib.request.urlopen(address, timeout=60)
-        # The page again, and the folder's start address, which an installed
-        # app opens (without options): each generates as online.
-        for again, options in ((address, ["--secret"]), (f"{base}/", [])):
-            with self.subTest(again):
-                self.browser.open(again)
-                if again == address:
-                    self.assertEqual(self.browser.run(SHEET_LINES), first)
-                self.browser.run("document.getElementById('generate').click()")
-                seed = self.browser.run("return document.getElementById('seed').value")
-                self.assertEqual(self.browser.run(SHEET_LINES), output(
-                    [page_test.NAMES, "--seed", seed, "-n", "5", *options]).decode().split("\n"))
 
 def main():
     global SITE, SOURCE
