@@ -75,7 +75,7 @@ def single_page(page, parts):
 
 # The scripts of the hosted folder, by the marks of the template's inline scripts.
 SITE_SCRIPTS = {"/*CORE*/": "korvellin-core.js", "/*TEXTS*/": "texts.js", "/*SCRIPT*/": "page.js"}
-# Started after the page's script, and the worker it starts (both among --site-files).
+# Started after the page's script, and the worker it starts (both given as --site-file).
 SITE_STARTER, SITE_WORKER = "offline.js", "service-worker.js"
 SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
              '<link rel="icon" href="korvellin.svg" type="image/svg+xml">\n</head>')
@@ -93,8 +93,8 @@ def site_policy(policy):
         sources = next((directives[key] for key in [name, *chain] if key in directives), "'none'")
         # Keywords ('unsafe-inline', ...) stay in script-src alone; the others
         # keep their schemes and hosts.
-        kept = [source for source in sources.split() if source != "'self'"
-                and (name == "script-src" and source != "'none'" or not source.startswith("'"))]
+        kept = [source for source in sources.split() if source not in ("'self'", "'none'")
+                and (name == "script-src" or not source.startswith("'"))]
         directives[name] = " ".join(["'self'", *kept])
     return "; ".join(f"{name} {sources}" for name, sources in directives.items())
 
@@ -126,7 +126,7 @@ def write_site(folder, page, parts, core, site_files):
     if policy is None:
         raise SystemExit("assemble-page: the template has no content security policy")
     page = page.replace(policy.group(1), site_policy(policy.group(1)))
-    # The template's word on the policy is the single file's.
+    # The template's comment on the policy speaks of the single file.
     page = re.sub(r"<!--[^>]*-->(\s*<meta http-equiv=\"Content-Security-Policy\")",
                   "<!-- The page's own files, and nothing from anywhere else. -->\\1", page, count=1)
     page = replaced_once(page, "</head>", SITE_HEAD, "the template")
