@@ -59,11 +59,11 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL "")
 # korvellin_debian_package(COMPONENT PACKAGE NAME SECTION SECTION
 #     DESCRIPTION "summary\nlong description" [DEPENDS ...] [RECOMMENDS ...]
-#     [CONTROL files for the package's control area...])
+#     [ARCHITECTURE all] [CONTROL files for the package's control area...])
 # Makes the install component COMPONENT the Debian package NAME. Depends holds
 # DEPENDS and what dpkg-shlibdeps finds the package's binaries need.
 function(korvellin_debian_package component)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PACKAGE;SECTION;DESCRIPTION"
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PACKAGE;SECTION;DESCRIPTION;ARCHITECTURE"
         "DEPENDS;RECOMMENDS;CONTROL")
     string(TOUPPER "${component}" key)
     set(prefix "CPACK_DEBIAN_${key}")
@@ -76,6 +76,9 @@ function(korvellin_debian_package component)
     list(JOIN ARG_RECOMMENDS ", " recommends)
     set(${prefix}_PACKAGE_RECOMMENDS "${recommends}" PARENT_SCOPE)
     set(${prefix}_PACKAGE_CONTROL_EXTRA "${ARG_CONTROL}" PARENT_SCOPE)
+    if(ARG_ARCHITECTURE)
+        set(${prefix}_PACKAGE_ARCHITECTURE "${ARG_ARCHITECTURE}" PARENT_SCOPE)
+    endif()
     set(CPACK_COMPONENTS_ALL ${CPACK_COMPONENTS_ALL} ${component} PARENT_SCOPE)
 endfunction()
 
@@ -158,6 +161,16 @@ if(python3_depends)
 The module korvellin makes the entries of korvellin-names from Python: any
 entry of a seed directly, lazy batches, unique batches and the sizes of the
 name space, with the same options (gender, secret names, clean).")
+endif()
+# The page, where the build makes it: the same on every architecture.
+if(KORVELLIN_BUILD_WEB_PAGE)
+    korvellin_debian_package(web PACKAGE korvellin-web SECTION misc ARCHITECTURE all
+        DESCRIPTION "invent names for fantasy dwarves, in a web browser
+One page, korvellin.html, that does the Korvellin window's job in any browser
+with WebAssembly: five dwarves at a click, secret names and Dethek runes on
+request, the sheet editable, saved as RTF and printed. It holds all it needs,
+so it works opened from disk with no network, and it can be put on a web
+server as it is. It gives the same names as korvellin-names for the same seed.")
 endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -10,7 +10,9 @@
 #
 # The library's packages (libkorvellin0, libkorvellin-dev, python3-korvellin)
 # are taken from beside PACKAGE.deb, as the build makes them; the Python module
-# must give the installed companion's names too. Needs root (or sudo without a
+# must give the installed companion's names too. korvellin-web, the page for
+# browsers, is installed too where the build made it beside them, and its page
+# must be in place. Needs root (or sudo without a
 # password); the chroot is build/debian-SUITE-install, made anew each run, and
 # the screenshot is left beside it as toolbar.png.
 set -euo pipefail
@@ -24,6 +26,8 @@ for library_package in libkorvellin0 libkorvellin-dev python3-korvellin; do
     [ -f "$file" ] || { echo "FAIL: no $file beside the program's package" >&2; exit 1; }
     packages+=("$file")
 done
+web_package="$(dirname "$package")/korvellin-web_${version}_all.deb"
+[ -f "$web_package" ] && packages+=("$web_package")
 
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -n --preserve-env=DEBIAN_MIRROR "$0" "$@"
@@ -98,6 +102,11 @@ LOOK
 echo "=== installing ${packages[*]##*/} on Debian $suite ($(cat "$root/etc/debian_version"))"
 in_chroot="$tree/scripts/run-in-debian-chroot.sh"
 "$in_chroot" "$root" -- bash /root/install.sh "${packages[@]##*/}"
+if [ -f "$web_package" ]; then
+    [ -s "$root/usr/share/korvellin/web/korvellin.html" ] ||
+        { echo "FAIL: korvellin-web put no page in /usr/share/korvellin/web/"; exit 1; }
+    echo "ok: korvellin-web put the page in /usr/share/korvellin/web/"
+fi
 "$in_chroot" "$root" --net -- bash /root/look.sh
 "$in_chroot" "$root" --net -- bash /root/build-example.sh
 cp "$root/root/toolbar.png" "$tree/build/debian-$suite-toolbar.png"

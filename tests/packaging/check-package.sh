@@ -2,11 +2,12 @@
 # Builds the Debian packages and checks that together they carry what the
 # install puts in place, that each depends on the real run-time packages and
 # holds its own part, that the library's metadata is right, and that all pass
-# lintian.
-# Usage: check-package.sh BUILD_DIR SOURCE_DIR
+# lintian. With the page for browsers built, korvellin-web carries it alone.
+# Usage: check-package.sh BUILD_DIR SOURCE_DIR [PATH/TO/korvellin.html]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
+web_page=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -73,6 +74,17 @@ for file in '/usr/include/korvellin\.h' '/libkorvellin\.so' '/libkorvellin\.a' '
     '/usr/share/doc/libkorvellin-dev/examples/cmake/CMakeLists\.txt'; do
     contents "$dev_deb" | grep -Eq "$file\$" || fail "libkorvellin-dev lacks $file"
 done
+if [ -n "$web_page" ]; then
+    web_deb=$(package_file korvellin-web)
+    [ "$(dpkg-deb -f "$web_deb" Architecture)" = all ] || fail "korvellin-web is not Architecture: all"
+    [ -z "$(dpkg-deb -f "$web_deb" Depends)" ] || fail "korvellin-web depends on something"
+    [ "$(contents "$web_deb" | grep -v '^/usr/share/doc/korvellin-web/')" = /usr/share/korvellin/web/korvellin.html ] ||
+        fail "korvellin-web holds other than the page: $(contents "$web_deb" | tr '\n' ' ')"
+    dpkg-deb --fsys-tarfile "$web_deb" | tar -xOf - ./usr/share/korvellin/web/korvellin.html | cmp - "$web_page" ||
+        fail "korvellin-web's page is not the page the build made"
+else
+    echo "no page for browsers in this build (no emscripten): korvellin-web not checked"
+fi
 contents "$deb" | grep -q korvellin.so && fail "the program's package holds the library"
 contents "$deb" | grep -Eq '/man3/|/examples/' && fail "the program's package holds the library's page or examples"
 

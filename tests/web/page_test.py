@@ -428,7 +428,7 @@ class SheetCases:
                                           ".outlineStyle"), "solid")
 
     def test_the_keyboard_alone_generates_saves_prints_and_configures(self):
-        self.browser.open("file://" + PAGE)
+        self.browser.open(self.address(""))
         self.assertEqual(self.browser.run(SHEET_LINES), [""])
         # Each from the first stops of the tab order, each with a focus that shows.
         self.focus_moves_to("generate")
@@ -495,13 +495,13 @@ class SheetCases:
         for fields, options in BATCH_ROWS:
             for extension, format in BATCH_FORMATS:
                 with self.subTest(format, **fields):
-                    self.browser.open("file://" + PAGE)
+                    self.browser.open(self.address(""))
                     made = self.downloaded(f"names.{extension}", FILL_BATCH,
                                            {**fields, "format": format})
                     self.assertEqual(made, output([NAMES, "--format", format, *options]))
 
     def test_cancel_stops_a_batch_and_the_page_answers_meanwhile(self):
-        self.browser.open("file://" + PAGE + "#seed=7")
+        self.browser.open(self.address("seed=7"))
         self.remove_batches()
         self.browser.run(HOLD_WORKERS)
         self.browser.run(FILL_BATCH, {"count": "1000000", "format": "json", "seed": "3"})

@@ -5,8 +5,13 @@ its WebAssembly), the page's own words and the texts of every language from the
 program's translation catalogs, the page's script, and the batch's script and
 its worker's.
 
+With --site, the same page as a folder for hosting instead: index.html (the
+--output) with its scripts in files beside it, the core's WebAssembly (the
+.wasm beside CORE.js), and each --site-file: the service worker, the script
+that starts it, the web app manifest and its icon.
+
 Usage: assemble-page.py --version V --core CORE.js --font Dethek.ttf --words WORDS.js
-           --batch BATCH.js --worker WORKER.js
+           --batch BATCH.js --worker WORKER.js [--site FOLDER --site-file FILE...]
            --output korvellin.html TEMPLATE.html STYLES.css SCRIPT.js -- CATALOG.ts...
 The template names its texts by catalog key (data-text="TForm1|Clear names",
 data-label for an accessible name); a key that no catalog has is refused.
@@ -16,6 +21,7 @@ in a paragraph of its own, for where no script can choose one.
 
 import argparse
 import base64
+import hashlib
 import html
 import json
 import os
@@ -73,6 +79,116 @@ def script_safe(text):
     return text.replace("</", "<\\/")
 
 
+def read(path):
+    with open(path, encoding="utf-8") as file:
+        return file.read()
+
+
+def write(path, text):
+    with open(path + ".new", "w", encoding="utf-8") as file:
+        file.write(text)
+    os.replace(path + ".new", path)
+
+
+def replaced_once(text, mark, replacement, where):
+    if text.count(mark) != 1:
+        raise SystemExit(f"assemble-page: {where} must hold {mark} once")
+    return text.replace(mark, replacement)
+
+
+def single_page(page, parts):
+    """The page with every part inside it."""
+    for mark, text in parts:
+        page = replaced_once(page, mark, script_safe(text), "the template")
+    return page
+
+
+# The scripts of the hosted folder, by the marks of the template's inline scripts.
+SITE_SCRIPTS = {"/*CORE*/": "korvellin-core.js", "/*TEXTS*/": "texts.js", "/*SCRIPT*/": "page.js",
+                "/*BATCH*/": "batch.js"}
+# Started after the page's script, and the worker it starts (both given as --site-file).
+SITE_STARTER, SITE_WORKER = "offline.js", "service-worker.js"
+SITE_HEAD = ('<link rel="manifest" href="manifest.webmanifest">\n'
+             '<link rel="icon" href="korvellin.svg" type="image/svg+xml">\n</head>')
+
+
+def site_policy(policy):
+    """The single file's content security policy, with the folder's own files
+    allowed where the page reaches them: its scripts, the WebAssembly the core
+    fetches, the service worker, the manifest and its icon."""
+    directives = dict(part.strip().split(None, 1) for part in policy.split(";") if part.strip())
+    fallbacks = {"script-src": ["default-src"], "connect-src": ["default-src"],
+                 "worker-src": ["child-src", "script-src", "default-src"],
+                 "manifest-src": ["default-src"], "img-src": ["default-src"]}
+    for name, chain in fallbacks.items():
+        sources = next((directives[key] for key in [name, *chain] if key in directives), "'none'")
+        # Keywords ('unsafe-inline', ...) stay in script-src alone; the others
+        # keep their schemes and hosts.
+        kept = [source for source in sources.split() if source not in ("'self'", "'none'")
+                and (name == "script-src" or not source.startswith("'"))]
+        directives[name] = " ".join(["'self'", *kept])
+    return "; ".join(f"{name} {sources}" for name, sources in directives.items())
+
+
+def write_site(folder, page, parts, core, site_files):
+    """Writes the hosted folder but for index.html, whose text it returns."""
+    os.makedirs(folder, exist_ok=True)
+    kept = {}  # what the service worker keeps: {name: bytes}
+
+    def put(name, data):
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(data)
+        kept[name] = data
+
+    for mark, text in parts:
+        if mark not in SITE_SCRIPTS:
+            page = replaced_once(page, mark, text, "the template")
+            continue
+        name = SITE_SCRIPTS[mark]
+        found = re.findall(r"<script((?: id=\"[a-z-]+\")?)>\s*" + re.escape(mark) + r"\s*</script>",
+                           page)
+        if len(found) != 1:
+            raise SystemExit(f"assemble-page: the template must hold <script>{mark}</script> once")
+        # The id stays: the batch finds the core's script by it.
+        tag = f'<script{found[0]} src="{name}"></script>'
+        if mark == "/*SCRIPT*/":
+            tag += f'\n<script src="{SITE_STARTER}"></script>'
+        page = re.sub(r"<script" + re.escape(found[0]) + r">\s*" + re.escape(mark) + r"\s*</script>",
+                      lambda _: tag, page)
+        put(name, text.encode())
+    policy = re.search(r'http-equiv="Content-Security-Policy"\s+content="([^"]*)"', page)
+    if policy is None:
+        raise SystemExit("assemble-page: the template has no content security policy")
+    page = page.replace(policy.group(1), site_policy(policy.group(1)))
+    # The template's comment on the policy speaks of the single file.
+    page = re.sub(r"<!--[^>]*-->(\s*<meta http-equiv=\"Content-Security-Policy\")",
+                  "<!-- The page's own files, and nothing from anywhere else. -->\\1", page, count=1)
+    page = replaced_once(page, "</head>", SITE_HEAD, "the template")
+
+    with open(os.path.splitext(core)[0] + ".wasm", "rb") as file:
+        put("korvellin-core.wasm", file.read())
+    files = {os.path.basename(path): path for path in site_files}
+    if SITE_WORKER not in files or SITE_STARTER not in files:
+        raise SystemExit(f"assemble-page: --site-file must name {SITE_WORKER} and {SITE_STARTER}")
+    for name, path in files.items():
+        if name != SITE_WORKER:
+            with open(path, "rb") as file:
+                put(name, file.read())
+    # The worker keeps every file but itself, in a cache named after their
+    # contents, so that a changed page replaces what an older one kept.
+    kept["index.html"] = page.encode()
+    content = hashlib.sha256()
+    for name in sorted(kept):
+        content.update(name.encode() + b"\0" + kept[name] + b"\0")
+    worker = read(files[SITE_WORKER])
+    names = ["./", *sorted(kept)]
+    worker = replaced_once(worker, "/*FILES*/", ", ".join(json.dumps(name) for name in names),
+                           SITE_WORKER)
+    worker = replaced_once(worker, "/*CONTENT*/", content.hexdigest()[:16], SITE_WORKER)
+    write(os.path.join(folder, SITE_WORKER), worker)
+    return page
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--version", required=True)
@@ -82,15 +198,13 @@ def main():
     parser.add_argument("--batch", required=True)
     parser.add_argument("--worker", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--site")
+    parser.add_argument("--site-file", action="append", default=[])
     parser.add_argument("template")
     parser.add_argument("styles")
     parser.add_argument("script")
     parser.add_argument("catalogs", nargs="*")
     arguments = parser.parse_args()
-
-    def read(path):
-        with open(path, encoding="utf-8") as file:
-            return file.read()
 
     with open(arguments.font, "rb") as file:
         font = base64.b64encode(file.read()).decode("ascii")
@@ -106,20 +220,17 @@ def main():
     texts = (f"const KorvellinVersion = {json.dumps(arguments.version)};\n"
              f"const KorvellinCatalogs = {json.dumps(catalogs, ensure_ascii=False, sort_keys=True)};\n"
              + read(arguments.words))
-    page = read(arguments.template)
-    check_keys(page, keys)
-    page = in_every_language(page, catalogs)
-    for mark, text in (("/*STYLES*/", styles), ("/*CORE*/", script_safe(read(arguments.core))),
-                       ("/*TEXTS*/", script_safe(texts)),
-                       ("/*SCRIPT*/", script_safe(read(arguments.script))),
-                       ("/*BATCH*/", script_safe(read(arguments.batch))),
-                       ("/*WORKER*/", script_safe(read(arguments.worker)))):
-        if page.count(mark) != 1:
-            raise SystemExit(f"assemble-page: {arguments.template} must hold {mark} once")
-        page = page.replace(mark, text)
-    with open(arguments.output + ".new", "w", encoding="utf-8") as file:
-        file.write(page)
-    os.replace(arguments.output + ".new", arguments.output)
+    parts = [("/*STYLES*/", styles), ("/*CORE*/", read(arguments.core)),
+             ("/*TEXTS*/", texts), ("/*SCRIPT*/", read(arguments.script)),
+             ("/*BATCH*/", read(arguments.batch)), ("/*WORKER*/", read(arguments.worker))]
+    template = read(arguments.template)
+    check_keys(template, keys)
+    template = in_every_language(template, catalogs)
+    if arguments.site:
+        page = write_site(arguments.site, template, parts, arguments.core, arguments.site_file)
+    else:
+        page = single_page(template, parts)
+    write(arguments.output, page)
 
 
 if __name__ == "__main__":

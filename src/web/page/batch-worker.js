@@ -1,11 +1,12 @@
 'use strict';
-// The page's worker: it runs after the page's core (createCore) in one script,
-// makes one batch and hands back the file, or the core's refusal. Each block
+// The page's worker: it runs after the page's core (createCore, and the
+// coreOptions that find its WebAssembly) in one script, makes one batch and
+// hands back the file, or the core's refusal. Each block
 // the core writes is kept as it comes, and its entry count told as progress.
 
 self.onmessage = async (event) => {
   const { seed, first, count, format, gender, secret, clean, unique } = event.data;
-  const core = await createCore();
+  const core = await createCore(coreOptions);
   // The file so far: blocks, gathered into a part of it every few megabytes so
   // that the browser keeps one copy of what is written, not two.
   const parts = [];

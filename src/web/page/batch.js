@@ -36,12 +36,19 @@ function doneMessage(count, seed) {
 const CancelledMessage = 'Cancelled: nothing was downloaded.';
 const FailedMessage = 'The batch could not be made: ';
 
-// The script a worker runs: the page's core, then the worker's own part.
+// The script a worker runs: the page's core, then the worker's own part. The
+// single file holds the core's text; the hosted folder has the core as a file,
+// whose WebAssembly lies beside it.
 let workerAddress = null;
 function batchWorker() {
   if (!workerAddress) {
-    const script = [document.getElementById('core').textContent, '\n',
-      document.getElementById('batch-worker').textContent];
+    const core = document.getElementById('core');
+    const address = JSON.stringify(core.src);
+    const coreScript = core.src
+      ? `importScripts(${address});\n` +
+        `const coreOptions = { locateFile: (file) => new URL(file, ${address}).href };\n`
+      : `${core.textContent}\nconst coreOptions = {};\n`;
+    const script = [coreScript, document.getElementById('batch-worker').textContent];
     workerAddress = URL.createObjectURL(new Blob(script, { type: 'text/javascript' }));
   }
   return new Worker(workerAddress);
