@@ -5,7 +5,9 @@ its WebAssembly), the page's own words and the texts of every language from the
 program's translation catalogs, and the page's script.
 
 Usage: assemble-page.py --version V --core CORE.js --font Dethek.ttf --words WORDS.js
-           --output korvellin.html TEMPLATE.html STYLES.css SCRIPT.js -- CATALOG.ts...
+           [--uses PART.js]... --output korvellin.html TEMPLATE.html STYLES.css SCRIPT.js
+           -- CATALOG.ts...
+Each --uses part goes before the script, which may use what it defines.
 The template names its texts by catalog key (data-text="TForm1|Clear names",
 data-label for an accessible name); a key that no catalog has is refused.
 <!--IN EVERY LANGUAGE: KEY--> in it becomes the text in every language, each
@@ -77,6 +79,7 @@ def main():
     parser.add_argument("--core", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--words", required=True)
+    parser.add_argument("--uses", action="append", default=[])
     parser.add_argument("--output", required=True)
     parser.add_argument("template")
     parser.add_argument("styles")
@@ -102,12 +105,13 @@ def main():
     texts = (f"const KorvellinVersion = {json.dumps(arguments.version)};\n"
              f"const KorvellinCatalogs = {json.dumps(catalogs, ensure_ascii=False, sort_keys=True)};\n"
              + read(arguments.words))
+    script = "".join(read(path) for path in [*arguments.uses, arguments.script])
     page = read(arguments.template)
     check_keys(page, keys)
     page = in_every_language(page, catalogs)
     for mark, text in (("/*STYLES*/", styles), ("/*CORE*/", script_safe(read(arguments.core))),
                        ("/*TEXTS*/", script_safe(texts)),
-                       ("/*SCRIPT*/", script_safe(read(arguments.script)))):
+                       ("/*SCRIPT*/", script_safe(script))):
         if page.count(mark) != 1:
             raise SystemExit(f"assemble-page: {arguments.template} must hold {mark} once")
         page = page.replace(mark, text)
