@@ -4,11 +4,13 @@ from disk: Debian's chromium through Debian's chromedriver, and Debian's
 firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
 both, its sheet is the companion's sheet for the same seed and options, Save
 names downloads what the program's RTF writer makes of it, hand edits and all,
-a bad seed is told and changes nothing, a batch downloads what the companion
-writes in each format (Cancel ends it), the keyboard alone generates, saves and
-prints, axe-core finds nothing in light or dark, text at 200 % loses nothing and
-nothing moves for a visitor who asks for less motion; chromium's protocol shows
-the rest (dialogs, accessibility tree and contrast, print, requests, languages).
+undo and redo bring back each sheet that a Generate or a Clear replaced, a bad
+seed is told and changes nothing, a batch downloads what the companion writes
+in each format (Cancel ends it), the keyboard alone generates, saves and
+prints, axe-core finds nothing in light or dark, text at 200 % loses nothing
+and nothing moves for a visitor who asks for less motion; chromium's protocol
+shows the rest (dialogs, accessibility tree and contrast, print, requests,
+languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
            WEB_TEST_TOOLS_DIR [TestCase ...]
@@ -95,6 +97,12 @@ class Driven:
     def type(self, keys):
         """Keys pressed one after another, where the focus is."""
         presses = [{"type": kind, "value": key} for key in keys for kind in ("keyDown", "keyUp")]
+        self.perform([{"type": "key", "id": "keyboard", "actions": presses}])
+
+    def chord(self, keys):
+        """Keys held down together (modifiers first), where the focus is."""
+        presses = ([{"type": "keyDown", "value": key} for key in keys]
+                   + [{"type": "keyUp", "value": key} for key in reversed(keys)])
         self.perform([{"type": "key", "id": "keyboard", "actions": presses}])
 
     def wait(self, condition):
@@ -303,6 +311,70 @@ getSelection().addRange(range);
 """
 BACKSPACE = "\ue003"
 TAB, ENTER, ESCAPE = "\ue004", "\ue007", "\ue00c"
+SHIFT, CONTROL = "\ue008", "\ue009"
+
+# What Save names would download, base64, without the download itself (a page
+# may download only a few files unasked).
+SAVE_MADE = """
+const create = URL.createObjectURL, click = HTMLAnchorElement.prototype.click;
+let made;
+URL.createObjectURL = (blob) => { made = blob; return create.call(URL, blob); };
+HTMLAnchorElement.prototype.click = function () {};
+try {
+  document.getElementById('save').click();
+} finally {
+  URL.createObjectURL = create;
+  HTMLAnchorElement.prototype.click = click;
+}
+return made.arrayBuffer().then((bytes) => btoa(String.fromCharCode(...new Uint8Array(bytes))));
+"""
+# The browser's context menu asks for undo and redo with these.
+HISTORY_INPUT = """
+document.getElementById('sheet').dispatchEvent(
+  new InputEvent('beforeinput', {inputType: arguments[0], bubbles: true, cancelable: true}));
+"""
+# Generate and Clear undone and redone, hand edits among them: what is done, and
+# the sheet it leaves, by name (a name met for the first time is the sheet then).
+UNDO_STEPS = [
+    ("generate", "first"),
+    ("generate", "second"),
+    # From the toolbar, where Generate leaves the focus.
+    ("undo", "first"),
+    ("undo", "empty"),
+    ("undo", "empty"),
+    ("redo", "first"),
+    ("redo with Y", "second"),
+    ("redo", "second"),
+    ("clear", "empty"),
+    ("undo from the menu", "second"),
+    # A word typed: the browser's own undo and redo take just the word.
+    ("type a word", "typed"),
+    ("undo", "second"),
+    ("redo", "typed"),
+    ("undo", "second"),
+    # Then the page's undo, past the Generate; its redo brings back the word
+    # that the browser had undone.
+    ("undo", "first"),
+    ("redo from the menu", "second"),
+    ("redo", "typed"),
+    ("generate", "third"),
+    ("undo", "typed"),
+    ("undo", "second"),
+    ("type a word", "typed"),
+    ("undo from the toolbar", "second"),
+    ("redo", "typed"),
+    # The sheet as the hand left it comes back before the Generate's.
+    ("generate", "fourth"),
+    ("undo", "typed"),
+    ("undo", "second"),
+    # A hand edit ends the redo of the page's undos.
+    ("type another word", "retyped"),
+    ("redo", "retyped"),
+    # Typing goes on in the last line after the page's undo.
+    ("undo", "second"),
+    ("undo", "first"),
+    ("type where the caret is", "first and a name"),
+]
 
 
 def written(sheet):
@@ -401,6 +473,42 @@ class SheetCases:
         del sheet[1]
         self.assertEqual(self.browser.run(SHEET_LINES), [text for text, _ in sheet] + [""])
         self.assertEqual(self.saved(), written(sheet))
+
+    def test_undo_and_redo_bring_back_each_sheet_as_it_was(self):
+        browser = self.browser
+        actions = {
+            "generate": lambda: (browser.run("document.getElementById('generate').focus()"),
+                                 browser.type(ENTER)),
+            "clear": lambda: browser.run(
+                "document.getElementById('clear').click();"
+                "document.querySelector('#confirm-dialog [value=ok]').click()"),
+            "type a word": lambda: (browser.run(SELECT, 0, 0), browser.type(" Stonebeard")),
+            "type another word": lambda: (browser.run(SELECT, 1, 1), browser.type(" Ironhand")),
+            "type where the caret is": lambda: browser.type("Durin"),
+            "undo": lambda: browser.chord([CONTROL, "z"]),
+            "redo": lambda: browser.chord([CONTROL, SHIFT, "z"]),
+            "redo with Y": lambda: browser.chord([CONTROL, "y"]),
+            "undo from the menu": lambda: browser.run(HISTORY_INPUT, "historyUndo"),
+            "redo from the menu": lambda: browser.run(HISTORY_INPUT, "historyRedo"),
+            "undo from the toolbar": lambda: (browser.run(
+                "document.getElementById('generate').focus()"), browser.chord([CONTROL, "z"])),
+        }
+        browser.open(self.address(""))
+        sheets = {"empty": browser.run(SAVE_MADE)}
+        for number, (action, sheet) in enumerate(UNDO_STEPS):
+            with self.subTest(number=number, action=action, sheet=sheet):
+                actions[action]()
+                made = browser.run(SAVE_MADE)
+                if sheet not in sheets:
+                    self.assertNotIn(made, sheets.values())
+                    sheets[sheet] = made
+                self.assertEqual(made, sheets[sheet])
+        self.assertEqual(browser.run(SHEET_LINES)[-1], "Durin")
+        # What each step's Save would make is what Save downloads.
+        self.assertEqual(self.saved(), base64.b64decode(sheets["first and a name"]))
+        # The typed word is the only hand edit.
+        typed, second = (base64.b64decode(sheets[name]) for name in ("typed", "second"))
+        self.assertEqual(typed.replace(b" Stonebeard", b"", 1), second)
 
     def test_a_bad_seed_is_told_and_leaves_the_sheet_as_it_was(self):
         self.browser.open(self.address("seed=7&secret=1"))

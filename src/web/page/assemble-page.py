@@ -11,8 +11,10 @@ With --site, the same page as a folder for hosting instead: index.html (the
 that starts it, the web app manifest and its icon.
 
 Usage: assemble-page.py --version V --core CORE.js --font Dethek.ttf --words WORDS.js
-           --batch BATCH.js --worker WORKER.js [--site FOLDER --site-file FILE...]
+           [--uses PART.js]... --batch BATCH.js --worker WORKER.js
+           [--site FOLDER --site-file FILE...]
            --output korvellin.html TEMPLATE.html STYLES.css SCRIPT.js -- CATALOG.ts...
+Each --uses part goes before the script, which may use what it defines.
 The template names its texts by catalog key (data-text="TForm1|Clear names",
 data-label for an accessible name); a key that no catalog has is refused.
 <!--IN EVERY LANGUAGE: KEY--> in it becomes the text in every language, each
@@ -195,6 +197,7 @@ def main():
     parser.add_argument("--core", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--words", required=True)
+    parser.add_argument("--uses", action="append", default=[])
     parser.add_argument("--batch", required=True)
     parser.add_argument("--worker", required=True)
     parser.add_argument("--output", required=True)
@@ -220,8 +223,9 @@ def main():
     texts = (f"const KorvellinVersion = {json.dumps(arguments.version)};\n"
              f"const KorvellinCatalogs = {json.dumps(catalogs, ensure_ascii=False, sort_keys=True)};\n"
              + read(arguments.words))
+    script = "".join(read(path) for path in [*arguments.uses, arguments.script])
     parts = [("/*STYLES*/", styles), ("/*CORE*/", read(arguments.core)),
-             ("/*TEXTS*/", texts), ("/*SCRIPT*/", read(arguments.script)),
+             ("/*TEXTS*/", texts), ("/*SCRIPT*/", script),
              ("/*BATCH*/", read(arguments.batch)), ("/*WORKER*/", read(arguments.worker))]
     template = read(arguments.template)
     check_keys(template, keys)

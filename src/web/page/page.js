@@ -34,6 +34,8 @@ const sheet = document.getElementById('sheet');
 const message = document.getElementById('message');
 const seedInput = document.getElementById('seed');
 const options = { gender: 'male', secret: false, dethek: false };
+// Generate and Clear can be undone (undo.js).
+const sheetHistory = new SheetHistory(sheet, () => JSON.stringify(sheetContent()));
 
 function say(text) {
   message.textContent = text;
@@ -90,7 +92,7 @@ function paragraphsOf(text) {
 
 function showParagraphs(paragraphs) {
   // The last line is where the insertion point waits, as in the window.
-  sheet.replaceChildren(...paragraphs.map((p) => line(p.format, p.runs)), line(BaseFormat, []));
+  sheetHistory.replace([...paragraphs.map((p) => line(p.format, p.runs)), line(BaseFormat, [])]);
 }
 
 function addressFor(seed) {
