@@ -15,6 +15,7 @@ import korvellin
 
 TOOL = os.environ["KORVELLIN_SET_ENTRIES"]
 EXAMPLES = Path(os.environ["KORVELLIN_EXAMPLE_SETS"])
+FIXTURES = Path(os.environ["KORVELLIN_SET_FIXTURES"])
 LAST = 2**64 - 1
 
 
@@ -115,6 +116,13 @@ class SetFaults(unittest.TestCase):
             names.entry(3, seed=1)
         with self.assertRaisesRegex(ValueError, "entry 0 cannot be made"):
             list(names.entries(2, seed=1))
+
+    def test_a_unique_iterator_passes_over_an_entry_the_set_refuses(self):
+        names = korvellin.NameSet(FIXTURES / "mostly-avoided.toml")
+        with self.assertRaisesRegex(ValueError, "entry 0 cannot be made"):
+            names.entry(0, seed=1)
+        self.assertEqual([entry.given_name for entry in names.entries(1, seed=1, unique=True)],
+                         ["Ka"])
 
 
 class SetThreads(unittest.TestCase):
