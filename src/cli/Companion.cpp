@@ -10,10 +10,11 @@
 #include "generator/seeded/EntrySequence.h"
 #include "generator/sets/NameSetFile.h"
 #include "generator/sets/SetComposer.h"
-#include "generator/sets/SetEntrySequence.h"
+#include "generator/sets/SetSequence.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,10 +30,11 @@ constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2; // also a list of names that cannot be learned from
 
-// A loaded set's entries, each handed on as a view.
+// A loaded set's entries, each handed on as a view, until the count or the
+// entry the set refused to make.
 class SetEntries {
 public:
-    SetEntries(SetEntrySequence& entries, bool plain)
+    SetEntries(SetSequence& entries, bool plain)
         : sequence(entries)
         , plain_(plain)
     {
@@ -40,7 +42,12 @@ public:
 
     template <class Write> bool next(Write write)
     {
-        const SetEntry* entry = sequence.next();
+        auto step = sequence.next();
+        if (auto* refusal = std::get_if<SetDrawsRefusal>(&step)) {
+            refusal_ = *refusal;
+            return false;
+        }
+        const SetEntry* entry = std::get<const SetEntry*>(step);
         if (!entry)
             return false;
         everyday_ = entry->everydayName();
@@ -49,11 +56,14 @@ public:
         return true;
     }
 
-    SetEntrySequence& sequence;
+    const std::optional<SetDrawsRefusal>& refusal() const { return refusal_; }
+
+    SetSequence& sequence;
 
 private:
     bool plain_;
     std::string everyday_;
+    std::optional<SetDrawsRefusal> refusal_;
 };
 
 // A reader that stops early (head, a pager) is not an error; anything else is.
@@ -103,7 +113,7 @@ bool hasPlainTexts(const NameSet& set)
 
 // Either sequence, or the refusal, as one variant.
 template <class Sequence>
-std::variant<EntrySequence, SetEntrySequence, UniqueCountRefusal>
+std::variant<EntrySequence, SetSequence, UniqueCountRefusal>
 asSequence(std::variant<Sequence, UniqueCountRefusal> made)
 {
     if (auto* refusal = std::get_if<UniqueCountRefusal>(&made))
@@ -136,7 +146,7 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
         return finish(out, err);
     }
 
-    std::optional<SetComposer> composer;
+    std::shared_ptr<const SetComposer> composer;
     bool plainSet = true;
     if (!options.setFile.empty()) {
         auto read = readNameSetFile(options.setFile);
@@ -149,7 +159,7 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
         if (const std::string mismatch = setMismatch(options, set); !mismatch.empty())
             return refused(err, mismatch);
         plainSet = hasPlainTexts(set);
-        composer.emplace(std::move(std::get<NameSet>(read)));
+        composer = std::make_shared<const SetComposer>(std::move(std::get<NameSet>(read)));
     }
 
     const std::uint64_t seed = options.seed.value_or(RandomSource::clockSeed());
@@ -158,24 +168,22 @@ int runCompanion(std::span<const std::string_view> arguments, int outFd, std::FI
                                .count = options.count,
                                .options = options.entries,
                                .unique = options.unique};
-    auto made = composer ? std::variant<EntrySequence, SetEntrySequence, UniqueCountRefusal>(
-                               asSequence(SetEntrySequence::make(*composer, request)))
+    auto made = composer ? std::variant<EntrySequence, SetSequence, UniqueCountRefusal>(
+                               asSequence(SetSequence::make(composer, request)))
                          : asSequence(EntrySequence::make(request));
     if (const auto* refusal = std::get_if<UniqueCountRefusal>(&made))
         return refused(err, refusal->message("option '--unique'"));
     if (options.showSeed)
         std::fprintf(err, "%s: seed %llu\n", ProgramName.data(),
                      static_cast<unsigned long long>(seed));
-    if (auto* sequence = std::get_if<SetEntrySequence>(&made)) {
+    if (auto* sequence = std::get_if<SetSequence>(&made)) {
         SetEntries entries(*sequence, plainSet);
         writeFormat(options, entries, out, err);
-        if (const auto missing = sequence->missing(); missing && out.good()) {
-            std::fprintf(err,
-                         "%s: the name set makes no entry %llu of seed %llu: all its %d draws "
-                         "were left out (avoided given names%s)\n",
-                         ProgramName.data(), static_cast<unsigned long long>(*missing),
-                         static_cast<unsigned long long>(seed), SetComposer::MaximumDraws,
-                         options.entries.clean ? ", or offensive words" : "");
+        if (const auto& refusal = entries.refusal(); refusal && out.good()) {
+            // The entries before it are written; the seed makes the place
+            // findable again when it came from the clock.
+            std::fprintf(err, "%s: seed %llu: %s\n", ProgramName.data(),
+                         static_cast<unsigned long long>(seed), refusal->message().c_str());
             return WriteFailed;
         }
         return finish(out, err);

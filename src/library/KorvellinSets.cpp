@@ -182,11 +182,9 @@ korvellin_status korvellin_set_unique_next(korvellin_set_unique* sequence,
         if (sequence->pending == nullptr) {
             if (sequence->sequence.remaining() == 0)
                 return KORVELLIN_ERROR_UNIQUE_COUNT;
-            const auto step = sequence->sequence.next();
-            if (std::holds_alternative<korvellin::SetDrawsRefusal>(step))
-                return KORVELLIN_ERROR_DRAWS_REFUSED;
-            // Not null: the count was not reached.
-            sequence->pending = std::get<const SetEntry*>(step);
+            // A unique sequence passes over an entry the set refuses to make,
+            // and the count was not reached: an entry comes.
+            sequence->pending = std::get<const SetEntry*>(sequence->sequence.next());
         }
         const korvellin_status status = writeSetEntry(*sequence->pending, target);
         if (status == KORVELLIN_OK)

@@ -182,7 +182,9 @@ name it avoids, or with clean an offensive word.)";
 
 constexpr const char* SetEntriesDoc = R"(An iterator over ``n`` entries of the set, as
 korvellin.entries() takes its arguments; with ``unique=True``, ``n`` must be
-at most ``distinct_entries()`` of the same options.)";
+at most ``distinct_entries()`` of the same options. Iterating raises
+ValueError at an entry the set refuses to make, as entry() does; a unique
+iterator passes over such an entry, as over a repeat, and gives all ``n``.)";
 
 constexpr const char* SetDistinctDoc = R"(How many different entries of the set the options
 make, counted exactly without listing them. Given names the set avoids are

@@ -226,6 +226,31 @@ TEST(CompanionOnASet, UniqueGivesEveryDifferentEntryAndRefusesOneMore)
                                " entries: these options make only " + all + " different ones\n");
 }
 
+// A plain batch writes the entries before one the set refuses to make, then
+// tells it and fails; a unique batch passes over it and gives its count.
+TEST(CompanionOnASet, PlainStopsAtARefusedEntryWhereUniquePassesOver)
+{
+    const std::string file = KORVELLIN_SET_FIXTURES "/mostly-avoided.toml";
+    const SetComposer composer = composerOf(file);
+    std::uint64_t refused = 0;
+    while (composer.entry(2, refused, {}))
+        ++refused;
+    ASSERT_GT(refused, 0u) << "no entry before the refused one shows that it is written";
+    const std::string count = std::to_string(refused + 2);
+    const Outcome plain = runWith({"--set", file, "--seed", "2", "-n", count, "--format", "names"});
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_EQ(linesOf(plain.out), std::vector<std::string>(refused, "Ka"));
+    EXPECT_EQ(plain.err, "korvellin-names: seed 2: entry " + std::to_string(refused) +
+                             " cannot be made: the set refused 10000 draws in a row (avoided "
+                             "given names, or offensive words with clean)\n");
+
+    const std::string first = std::to_string(refused);
+    const Outcome unique = runWith({"--set", file, "--seed", "2", "--first", first, "--unique",
+                                    "-n", "1", "--format", "names"});
+    EXPECT_EQ(unique.status, 0) << unique.err;
+    EXPECT_EQ(unique.out, "Ka\n");
+}
+
 // What a set cannot give is refused before anything is written.
 struct RefusalCase {
     const char* name;

@@ -1,8 +1,10 @@
 // The library gives the companion's entries, byte for byte in every field: the
-// companion's jsonl against the library's entries written the same way.
+// companion's jsonl against the library's entries written the same way, the
+// dwarves' and a loaded set's.
 
 #include "LibraryEntries.h"
 #include "RunCommand.h"
+#include "SetEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +40,12 @@ std::string describe(const Batch& b)
     return out.str();
 }
 
-std::vector<std::string> companionLines(const Batch& b)
+// The companion's lines of the batch, after the arguments before (a set).
+std::vector<std::string> companionLines(const Batch& b, const std::string& before = "")
 {
     const auto run =
-        runCommand(std::string(KORVELLIN_COMPANION) + " --format jsonl " + describe(b));
-    EXPECT_EQ(run.status, 0) << describe(b);
+        runCommand(std::string(KORVELLIN_COMPANION) + before + " --format jsonl " + describe(b));
+    EXPECT_EQ(run.status, 0) << before << describe(b);
     std::vector<std::string> lines;
     std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);)
@@ -136,6 +139,74 @@ TEST(CleanEntries, SomeEntriesOfALongBatchAreDrawnAgain)
     EXPECT_GT(redrawn, 0U);
     EXPECT_LT(redrawn, a.size() / 100);
 }
+
+// A batch of an example set, as --set gives it.
+struct SetBatch {
+    const char* set;
+    Batch batch;
+};
+
+void PrintTo(const SetBatch& b, std::ostream* os)
+{
+    *os << b.set << ' ' << describe(b.batch);
+}
+
+std::string jsonLine(const korvellin_set_entry& entry, bool secret)
+{
+    return testing_support::jsonLine(
+        {.given = entry.given_name,
+         .family = entry.family_name,
+         .full = entry.full_name,
+         .male = entry.gender == KORVELLIN_GENDER_NONE
+                     ? std::nullopt
+                     : std::optional<bool>(entry.gender == KORVELLIN_GENDER_MALE),
+         .secret = secret ? std::optional<std::string_view>(entry.secret_name) : std::nullopt});
+}
+
+// The batch through korvellin_set_make_entry, or a unique sequence.
+std::vector<std::string> setLibraryLines(const korvellin_set* set, const Batch& b)
+{
+    const korvellin_options chosen = options(b.gender, b.secret, b.clean);
+    korvellin_set_unique* sequence = nullptr;
+    if (b.unique) {
+        EXPECT_EQ(korvellin_set_unique_create(set, b.seed, b.first, &chosen, b.count, &sequence),
+                  KORVELLIN_OK);
+    }
+    std::vector<std::string> lines;
+    korvellin_set_entry entry{};
+    std::vector<char> text(512);
+    for (std::uint64_t k = 0; k < b.count; ++k) {
+        const korvellin_status status =
+            b.unique ? korvellin_set_unique_next(sequence, &entry, sizeof entry, text.data(),
+                                                 text.size(), nullptr)
+                     : korvellin_set_make_entry(set, b.seed, b.first + k, &chosen, &entry,
+                                                sizeof entry, text.data(), text.size(), nullptr);
+        EXPECT_EQ(status, KORVELLIN_OK) << "entry " << k;
+        lines.push_back(jsonLine(entry, b.secret));
+    }
+    korvellin_set_unique_free(sequence);
+    return lines;
+}
+
+class SetCompanionAgreement : public ::testing::TestWithParam<SetBatch> {};
+
+TEST_P(SetCompanionAgreement, EveryEntryEqualsTheCompanionsInEveryField)
+{
+    const SetBatch& b = GetParam();
+    const std::string path = std::string(KORVELLIN_EXAMPLE_SETS) + '/' + b.set;
+    const SetHandle set = loadedSet(path);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(setLibraryLines(set.get(), b.batch), companionLines(b.batch, " --set " + path));
+}
+
+// Both genders and none, secret names, clean, unique, the largest seed.
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SetCompanionAgreement,
+    ::testing::Values(SetBatch{"elves.toml", {1, 0, 300, Any, true, false, false}},
+                      SetBatch{"elves.toml", {UINT64_MAX, 1000, 200, Female, false, true, false}},
+                      SetBatch{"elves.toml", {4, 20, 500, Any, false, false, true}},
+                      SetBatch{"orcs.toml", {7, 0, 300, Any, true, true, false}},
+                      SetBatch{"orcs.toml", {2, 5, 500, Any, true, false, true}}));
 
 TEST(NameSpaceSizes, AreTheOnesTheCompanionRefusesBeyond)
 {

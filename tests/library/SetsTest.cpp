@@ -270,6 +270,23 @@ TEST(SetFaults, SetThatRefusesEveryDrawIsTold)
               "KORVELLIN_ERROR_DRAWS_REFUSED");
 }
 
+// Entry 0 of seed 1 of this set is refused, and a unique sequence passes
+// over it, as over a repeat.
+TEST(SetUnique, PassesOverAnEntryTheSetRefuses)
+{
+    const SetHandle set = loadedSet(KORVELLIN_SET_FIXTURES "/mostly-avoided.toml");
+    const korvellin_options chosen = options(KORVELLIN_GENDER_ANY);
+    ASSERT_EQ(madeLine(set.get(), 1, 0, chosen), "KORVELLIN_ERROR_DRAWS_REFUSED");
+    korvellin_set_unique* sequence = nullptr;
+    ASSERT_EQ(korvellin_set_unique_create(set.get(), 1, 0, &chosen, 1, &sequence), KORVELLIN_OK);
+    korvellin_set_entry entry{};
+    char text[64];
+    EXPECT_EQ(korvellin_set_unique_next(sequence, &entry, sizeof entry, text, sizeof text, nullptr),
+              KORVELLIN_OK);
+    EXPECT_STREQ(entry.given_name, "Ka");
+    korvellin_set_unique_free(sequence);
+}
+
 // Every bad argument is its own code, and nothing the caller gave is written.
 TEST(SetArguments, EachBadOneGivesItsCodeAndWritesNothing)
 {

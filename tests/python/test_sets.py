@@ -1,10 +1,12 @@
 """korvellin.NameSet: the set composer's entries, as a tool on the generator
-writes them; bad sets raising SetError with the fault's place; one set shared
-by threads.
+writes them, and the companion's for the same set; bad sets raising SetError
+with the fault's place; one set shared by threads.
 
 Run by ctest with PYTHONPATH at the built package, KORVELLIN_SET_ENTRIES naming
-the tool and KORVELLIN_EXAMPLE_SETS the example sets."""
+the tool, KORVELLIN_NAMES the companion and KORVELLIN_EXAMPLE_SETS the example
+sets."""
 
+import json
 import os
 import subprocess
 import threading
@@ -14,7 +16,9 @@ from pathlib import Path
 import korvellin
 
 TOOL = os.environ["KORVELLIN_SET_ENTRIES"]
+COMPANION = os.environ["KORVELLIN_NAMES"]
 EXAMPLES = Path(os.environ["KORVELLIN_EXAMPLE_SETS"])
+FIXTURES = Path(os.environ["KORVELLIN_SET_FIXTURES"])
 LAST = 2**64 - 1
 
 
@@ -70,6 +74,32 @@ class SetAgreement(unittest.TestCase):
         self.assertEqual((names.name, repr(names)), ("Orcs", "<korvellin.NameSet 'Orcs'>"))
 
 
+class SetCompanionAgreement(unittest.TestCase):
+    # example, seed, first, n, options: both genders and none, secret names,
+    # clean, unique, the largest seed.
+    CASES = [
+        ("elves.toml", 1, 0, 300, {"gender": "any", "secret": True}),
+        ("elves.toml", LAST, 1000, 200, {"gender": "female", "clean": True}),
+        ("elves.toml", 4, 20, 500, {"gender": "any", "unique": True}),
+        ("orcs.toml", 7, 0, 300, {"secret": True, "clean": True}),
+        ("orcs.toml", 2, 5, 500, {"unique": True, "secret": True}),
+    ]
+
+    def test_entries_are_the_companions_jsonl_lines(self):
+        for example, seed, first, n, options in self.CASES:
+            with self.subTest(example=example, seed=seed, first=first, **options):
+                args = [COMPANION, "--set", str(EXAMPLES / example), "--format", "jsonl",
+                        "--seed", str(seed), "--first", str(first), "-n", str(n)]
+                for option, value in options.items():
+                    args += [f"--{option}", value] if option == "gender" else [f"--{option}"]
+                expected = subprocess.run(args, capture_output=True, check=True, text=True,
+                                          timeout=60).stdout.splitlines()
+                names = korvellin.NameSet(EXAMPLES / example)
+                made = [json.dumps(e._asdict(), separators=(",", ":"), ensure_ascii=False)
+                        for e in names.entries(n, seed=seed, first=first, **options)]
+                self.assertEqual(made, expected)
+
+
 SMALL = """[set]
 name = "Small"
 [tables]
@@ -115,6 +145,13 @@ class SetFaults(unittest.TestCase):
             names.entry(3, seed=1)
         with self.assertRaisesRegex(ValueError, "entry 0 cannot be made"):
             list(names.entries(2, seed=1))
+
+    def test_a_unique_iterator_passes_over_an_entry_the_set_refuses(self):
+        names = korvellin.NameSet(FIXTURES / "mostly-avoided.toml")
+        with self.assertRaisesRegex(ValueError, "entry 0 cannot be made"):
+            names.entry(0, seed=1)
+        self.assertEqual([entry.given_name for entry in names.entries(1, seed=1, unique=True)],
+                         ["Ka"])
 
 
 class SetThreads(unittest.TestCase):

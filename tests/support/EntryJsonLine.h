@@ -13,7 +13,7 @@ namespace korvellin::testing_support {
 
 struct EntryFields {
     std::string_view given, family, full;
-    bool male = true;
+    std::optional<bool> male = true;        // none for an entry of a set without genders
     std::optional<std::string_view> secret; // none unless secret names were asked for
 };
 
@@ -24,7 +24,7 @@ inline std::string jsonLine(const EntryFields& entry)
     };
     return R"({"given_name":)" + quoted(entry.given) + R"(,"family_name":)" + quoted(entry.family) +
            R"(,"full_name":)" + quoted(entry.full) + R"(,"gender":)" +
-           quoted(entry.male ? "male" : "female") + R"(,"secret_name":)" +
+           (entry.male ? quoted(*entry.male ? "male" : "female") : "null") + R"(,"secret_name":)" +
            (entry.secret ? quoted(*entry.secret) : "null") + "}";
 }
 

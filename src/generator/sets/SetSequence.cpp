@@ -2,9 +2,17 @@
 
 #include "generator/sets/DistinctTexts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace korvellin {
+
+namespace {
+
+// Room at the start for the counts people ask for; more grows as it comes.
+constexpr std::uint64_t UniqueEntriesSizedAtStart = 1u << 16;
+
+} // namespace
 
 std::string SetDrawsRefusal::message() const
 {
@@ -21,6 +29,8 @@ SetSequence::SetSequence(std::shared_ptr<const SetComposer> composer, const Entr
     , options_(request.options)
     , unique_(request.unique)
 {
+    if (unique_)
+        seen_.reserve(static_cast<std::size_t>(std::min(request.count, UniqueEntriesSizedAtStart)));
 }
 
 std::variant<SetSequence, UniqueCountRefusal>
@@ -34,11 +44,14 @@ SetSequence::make(std::shared_ptr<const SetComposer> composer, const EntryReques
     return SetSequence(std::move(composer), request);
 }
 
-std::string SetSequence::key() const
+bool SetSequence::isNew(const SetEntry& entry)
 {
-    // A NUL never stands in a set's text (the reader refuses control
-    // characters), so the parts cannot run into each other.
-    return entry_.givenName + '\0' + entry_.familyName + '\0' + entry_.secretName;
+    key_.assign(entry.givenName);
+    key_ += '\t';
+    key_ += entry.familyName;
+    key_ += '\t';
+    key_ += entry.secretName;
+    return seen_.insert(key_).second;
 }
 
 std::variant<const SetEntry*, SetDrawsRefusal> SetSequence::next()
@@ -50,15 +63,18 @@ std::variant<const SetEntry*, SetDrawsRefusal> SetSequence::next()
     for (;;) {
         const std::uint64_t index = index_++;
         std::optional<SetEntry> made = composer_->entry(seed_, index, options_);
-        if (!made)
+        if (!made) {
+            if (unique_)
+                continue;
             return SetDrawsRefusal{index};
+        }
+        if (unique_ && !isNew(*made))
+            continue;
         entry_ = std::move(*made);
-        if (!unique_ || seen_.insert(key()).second)
-            break;
+        // Counted only once kept: keeping a unique one may run out of memory.
+        --remaining_;
+        return &entry_;
     }
-    // Counted only once made: keeping a unique one may run out of memory.
-    --remaining_;
-    return &entry_;
 }
 
 } // namespace korvellin

@@ -3,8 +3,13 @@
 // A seeded batch from a name set, as EntrySequence is one from the built-in
 // tables: entries first, first + 1, ... of a seed, or with unique those whose
 // texts repeat none given before, refused up front when the set makes fewer
-// different entries than asked for. The C library and the Python module drive
-// it; the refusals and their words live here.
+// different entries than asked for. The companion, the C library and the
+// Python module drive it; the refusals and their words live here.
+//
+// An entry the set refuses to make (see SetDrawsRefusal) stops a plain batch,
+// which tells it: entry i of seed s is that entry in every face, and no other
+// may stand in for it. A unique batch passes over it, as over a repeat: it is
+// no entry of the set's, and the batch still gives exactly the count it took.
 
 #include "generator/seeded/EntrySequence.h"
 #include "generator/sets/SetComposer.h"
@@ -34,9 +39,9 @@ public:
     make(std::shared_ptr<const SetComposer> composer, const EntryRequest& request);
 
     // The next entry, null once count entries have been given, or the entry
-    // the set refused to make (its index is passed, the count not: a later
-    // call goes on from the next index). The entry is held here until the
-    // next call.
+    // a plain batch's set refused to make (its index is passed, the count not:
+    // a later call goes on from the next index). The entry is held here until
+    // the next call.
     std::variant<const SetEntry*, SetDrawsRefusal> next();
 
     // How many of the count are still to come.
@@ -48,8 +53,8 @@ public:
 private:
     SetSequence(std::shared_ptr<const SetComposer> composer, const EntryRequest& request);
 
-    // Each entry given, by its texts, for a unique sequence.
-    std::string key() const;
+    // Whether a unique batch has not given the entry yet; it is kept as given.
+    bool isNew(const SetEntry& entry);
 
     std::shared_ptr<const SetComposer> composer_;
     std::uint64_t seed_;
@@ -57,8 +62,12 @@ private:
     std::uint64_t remaining_;
     EntryOptions options_;
     bool unique_;
-    std::unordered_set<std::string> seen_;
     SetEntry entry_;
+    // A unique batch's entries given so far, each its texts joined by tabs,
+    // which no text holds: different draws may spell the same entry, so the
+    // texts are what is compared.
+    std::unordered_set<std::string> seen_;
+    std::string key_;
 };
 
 } // namespace korvellin

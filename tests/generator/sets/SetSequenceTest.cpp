@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,20 @@ names = ["Ko"]
 tables = ["names"]
 )";
 
+const std::string MostlyAvoided = KORVELLIN_SET_FIXTURES "/mostly-avoided.toml";
+
+// "Ka" + "r" and "Kar" + "" are different entries of one everyday name.
+const std::string PartsThatRunTogether = R"([set]
+name = "Runs"
+[tables]
+heads = ["Ka", "Kar"]
+families = ["r", ""]
+[given-name]
+tables = ["heads"]
+[family-name]
+tables = ["families"]
+)";
+
 std::shared_ptr<const SetComposer> composerOf(const std::string& text)
 {
     auto read = parseNameSet(text, "test.toml");
@@ -45,7 +60,8 @@ EntryRequest request(std::uint64_t seed, std::uint64_t first, std::uint64_t coun
     return {.seed = seed, .first = first, .count = count, .options = {}, .unique = unique};
 }
 
-std::vector<std::string> givenNames(SetSequence& sequence)
+// Each entry's given and family names, joined by a slash.
+std::vector<std::string> namesOf(SetSequence& sequence)
 {
     std::vector<std::string> names;
     for (;;) {
@@ -53,7 +69,7 @@ std::vector<std::string> givenNames(SetSequence& sequence)
         const SetEntry* entry = std::get<const SetEntry*>(step);
         if (entry == nullptr)
             return names;
-        names.push_back(entry->givenName);
+        names.push_back(entry->givenName + "/" + entry->familyName);
     }
 }
 
@@ -66,7 +82,33 @@ TEST(SetSequence, UniqueGivesOnlyTheDifferentEntriesThereAre)
 
     auto made = SetSequence::make(composer, request(1, 0, 1, true));
     ASSERT_TRUE(std::holds_alternative<SetSequence>(made));
-    EXPECT_EQ(givenNames(std::get<SetSequence>(made)), std::vector<std::string>{"Ka"});
+    EXPECT_EQ(namesOf(std::get<SetSequence>(made)), std::vector<std::string>{"Ka/"});
+}
+
+// Texts, not draws, are what repeat, and the parts are told apart: a key that
+// ran them together would find only three of the four entries, and go on
+// looking for ever.
+TEST(SetSequence, UniqueComparesEachPartsText)
+{
+    const auto composer = composerOf(PartsThatRunTogether);
+    auto made = SetSequence::make(composer, request(3, 0, 4, true));
+    std::vector<std::string> names = namesOf(std::get<SetSequence>(made));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ka/", "Ka/r", "Kar/", "Kar/r"}));
+}
+
+// A unique batch passes over an entry the set refuses to make, as over a
+// repeat, and still gives the whole count.
+TEST(SetSequence, UniquePassesOverAnEntryTheSetRefuses)
+{
+    auto read = readNameSetFile(MostlyAvoided);
+    ASSERT_TRUE(std::holds_alternative<NameSet>(read));
+    const auto composer = std::make_shared<const SetComposer>(std::get<NameSet>(std::move(read)));
+    ASSERT_FALSE(composer->entry(1, 0, {}));
+    auto made = SetSequence::make(composer, request(1, 0, 1, true));
+    SetSequence& sequence = std::get<SetSequence>(made);
+    EXPECT_EQ(namesOf(sequence), std::vector<std::string>{"Ka/"});
+    EXPECT_EQ(sequence.remaining(), 0u);
 }
 
 TEST(SetSequence, PlainGivesTheComposersEntriesInOrder)
@@ -76,8 +118,8 @@ TEST(SetSequence, PlainGivesTheComposersEntriesInOrder)
     SetSequence& sequence = std::get<SetSequence>(made);
     std::vector<std::string> expected;
     for (std::uint64_t index = 10; index < 30; ++index)
-        expected.push_back(composer->entry(5, index, {})->givenName);
-    EXPECT_EQ(givenNames(sequence), expected);
+        expected.push_back(composer->entry(5, index, {})->givenName + "/");
+    EXPECT_EQ(namesOf(sequence), expected);
     EXPECT_EQ(sequence.remaining(), 0u);
 }
 
@@ -92,6 +134,11 @@ TEST(SetSequence, PlainTellsAnEntryTheSetRefuses)
     EXPECT_EQ(std::get<SetDrawsRefusal>(step).message(),
               "entry 7 cannot be made: the set refused 10000 draws in a row (avoided given "
               "names, or offensive words with clean)");
+    // The refused index is passed, the count not.
+    EXPECT_EQ(sequence.remaining(), 3u);
+    const auto after = sequence.next();
+    ASSERT_TRUE(std::holds_alternative<SetDrawsRefusal>(after));
+    EXPECT_EQ(std::get<SetDrawsRefusal>(after).index, 8u);
 }
 
 } // namespace
