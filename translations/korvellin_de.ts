@@ -24,6 +24,113 @@
         <source>Korvellin needs JavaScript and WebAssembly.</source>
         <translation>Korvellin braucht JavaScript und WebAssembly.</translation>
     </message>
+    <message>
+        <source>Many names at once</source>
+        <translation>Viele Namen auf einmal</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>The number of entries to make.</extracomment>
+        <translation>Anzahl der Einträge</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The format of the lines of a name sheet, as plain text.</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Names only</source>
+        <extracomment>The format of each entry&apos;s full name (and secret name), one a line.</extracomment>
+        <translation>Nur Namen</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>JSON Lines</source>
+        <translation>JSON Lines</translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation>RTF</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Either, drawn for each entry</source>
+        <extracomment>Beside Male and Female: each entry draws its own gender.</extracomment>
+        <translation>Beliebig, für jeden Eintrag gezogen</translation>
+    </message>
+    <message>
+        <source>Clean: no slurs or obscenities</source>
+        <translation>Sauber: keine Beleidigungen oder Obszönitäten</translation>
+    </message>
+    <message>
+        <source>No entry twice</source>
+        <translation>Kein Eintrag doppelt</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>In the empty seed field: a new seed is taken.</extracomment>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <translation>Erster Eintrag</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Entries made</source>
+        <extracomment>The name of the progress bar.</extracomment>
+        <translation>Erstellte Einträge</translation>
+    </message>
+    <message>
+        <source>The number of entries &apos;%1&apos; is not a whole number from 1 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the number of entries, %2 the largest.</extracomment>
+        <translation>Die Anzahl der Einträge „%1“ ist keine ganze Zahl von 1 bis %2: Es wurde nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>The first entry &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the first entry, %2 the largest.</extracomment>
+        <translation>Der erste Eintrag „%1“ ist keine ganze Zahl von 0 bis %2: Es wurde nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>As the sheet&apos;s bad seed: %1 is what the visitor gave, %2 the largest seed.</extracomment>
+        <translation>Der Startwert „%1“ ist keine ganze Zahl von 0 bis %2: Es wurde nichts erstellt.</translation>
+    </message>
+    <message>
+        <source>Entries downloaded: %1 (seed %2).</source>
+        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
+        <translation>Heruntergeladene Einträge: %1 (Startwert %2).</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was downloaded.</source>
+        <translation>Abgebrochen: Es wurde nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The batch could not be made: %1</source>
+        <extracomment>%1 is the browser&apos;s own description of what went wrong.</extracomment>
+        <translation>Die Einträge konnten nicht erstellt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::SheetError</name>

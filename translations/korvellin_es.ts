@@ -24,6 +24,113 @@
         <source>Korvellin needs JavaScript and WebAssembly.</source>
         <translation>Korvellin necesita JavaScript y WebAssembly.</translation>
     </message>
+    <message>
+        <source>Many names at once</source>
+        <translation>Muchos nombres a la vez</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>The number of entries to make.</extracomment>
+        <translation>Número de entradas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The format of the lines of a name sheet, as plain text.</extracomment>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Names only</source>
+        <extracomment>The format of each entry&apos;s full name (and secret name), one a line.</extracomment>
+        <translation>Solo nombres</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>JSON Lines</source>
+        <translation>JSON Lines</translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation>RTF</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Either, drawn for each entry</source>
+        <extracomment>Beside Male and Female: each entry draws its own gender.</extracomment>
+        <translation>Cualquiera, sorteado para cada entrada</translation>
+    </message>
+    <message>
+        <source>Clean: no slurs or obscenities</source>
+        <translation>Limpio: sin insultos ni obscenidades</translation>
+    </message>
+    <message>
+        <source>No entry twice</source>
+        <translation>Ninguna entrada repetida</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>In the empty seed field: a new seed is taken.</extracomment>
+        <translation>nueva</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <translation>Primera entrada</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Entries made</source>
+        <extracomment>The name of the progress bar.</extracomment>
+        <translation>Entradas creadas</translation>
+    </message>
+    <message>
+        <source>The number of entries &apos;%1&apos; is not a whole number from 1 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the number of entries, %2 the largest.</extracomment>
+        <translation>El número de entradas «%1» no es un número entero de 1 a %2: no se ha creado nada.</translation>
+    </message>
+    <message>
+        <source>The first entry &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the first entry, %2 the largest.</extracomment>
+        <translation>La primera entrada «%1» no es un número entero de 0 a %2: no se ha creado nada.</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>As the sheet&apos;s bad seed: %1 is what the visitor gave, %2 the largest seed.</extracomment>
+        <translation>La semilla «%1» no es un número entero de 0 a %2: no se ha creado nada.</translation>
+    </message>
+    <message>
+        <source>Entries downloaded: %1 (seed %2).</source>
+        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
+        <translation>Entradas descargadas: %1 (semilla %2).</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was downloaded.</source>
+        <translation>Cancelado: no se ha descargado nada.</translation>
+    </message>
+    <message>
+        <source>The batch could not be made: %1</source>
+        <extracomment>%1 is the browser&apos;s own description of what went wrong.</extracomment>
+        <translation>No se han podido crear las entradas: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::SheetError</name>

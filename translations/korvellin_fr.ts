@@ -24,6 +24,113 @@
         <source>Korvellin needs JavaScript and WebAssembly.</source>
         <translation>Korvellin a besoin de JavaScript et de WebAssembly.</translation>
     </message>
+    <message>
+        <source>Many names at once</source>
+        <translation>Beaucoup de noms d’un coup</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>The number of entries to make.</extracomment>
+        <translation>Nombre d’entrées</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The format of the lines of a name sheet, as plain text.</extracomment>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Names only</source>
+        <extracomment>The format of each entry&apos;s full name (and secret name), one a line.</extracomment>
+        <translation>Noms seuls</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>JSON Lines</source>
+        <translation>JSON Lines</translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation>RTF</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Either, drawn for each entry</source>
+        <extracomment>Beside Male and Female: each entry draws its own gender.</extracomment>
+        <translation>L’un ou l’autre, tiré pour chaque entrée</translation>
+    </message>
+    <message>
+        <source>Clean: no slurs or obscenities</source>
+        <translation>Propre&#xa0;: ni insultes ni obscénités</translation>
+    </message>
+    <message>
+        <source>No entry twice</source>
+        <translation>Aucune entrée en double</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>In the empty seed field: a new seed is taken.</extracomment>
+        <translation>nouvelle</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <translation>Première entrée</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Entries made</source>
+        <extracomment>The name of the progress bar.</extracomment>
+        <translation>Entrées créées</translation>
+    </message>
+    <message>
+        <source>The number of entries &apos;%1&apos; is not a whole number from 1 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the number of entries, %2 the largest.</extracomment>
+        <translation>Le nombre d’entrées «&#xa0;%1&#xa0;» n’est pas un nombre entier de 1 à %2&#xa0;: rien n’a été créé.</translation>
+    </message>
+    <message>
+        <source>The first entry &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the first entry, %2 the largest.</extracomment>
+        <translation>La première entrée «&#xa0;%1&#xa0;» n’est pas un nombre entier de 0 à %2&#xa0;: rien n’a été créé.</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>As the sheet&apos;s bad seed: %1 is what the visitor gave, %2 the largest seed.</extracomment>
+        <translation>La graine «&#xa0;%1&#xa0;» n’est pas un nombre entier de 0 à %2&#xa0;: rien n’a été créé.</translation>
+    </message>
+    <message>
+        <source>Entries downloaded: %1 (seed %2).</source>
+        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
+        <translation>Entrées téléchargées&#xa0;: %1 (graine %2).</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was downloaded.</source>
+        <translation>Annulé&#xa0;: rien n’a été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The batch could not be made: %1</source>
+        <extracomment>%1 is the browser&apos;s own description of what went wrong.</extracomment>
+        <translation>Les entrées n’ont pas pu être créées&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::SheetError</name>

@@ -24,6 +24,113 @@
         <source>Korvellin needs JavaScript and WebAssembly.</source>
         <translation>Korvellin potrzebuje JavaScriptu i WebAssembly.</translation>
     </message>
+    <message>
+        <source>Many names at once</source>
+        <translation>Wiele imion i nazwisk naraz</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <extracomment>The number of entries to make.</extracomment>
+        <translation>Liczba wpisów</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>The format of the lines of a name sheet, as plain text.</extracomment>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Names only</source>
+        <extracomment>The format of each entry&apos;s full name (and secret name), one a line.</extracomment>
+        <translation>Same imiona i nazwiska</translation>
+    </message>
+    <message>
+        <source>TSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>JSON</source>
+        <translation>JSON</translation>
+    </message>
+    <message>
+        <source>JSON Lines</source>
+        <translation>JSON Lines</translation>
+    </message>
+    <message>
+        <source>RTF</source>
+        <translation>RTF</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Płeć</translation>
+    </message>
+    <message>
+        <source>Either, drawn for each entry</source>
+        <extracomment>Beside Male and Female: each entry draws its own gender.</extracomment>
+        <translation>Dowolne, losowane dla każdego wpisu</translation>
+    </message>
+    <message>
+        <source>Clean: no slurs or obscenities</source>
+        <translation>Czyste: bez obelg i wulgaryzmów</translation>
+    </message>
+    <message>
+        <source>No entry twice</source>
+        <translation>Bez powtórzonych wpisów</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>In the empty seed field: a new seed is taken.</extracomment>
+        <translation>nowe</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <translation>Pierwszy wpis</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Entries made</source>
+        <extracomment>The name of the progress bar.</extracomment>
+        <translation>Utworzone wpisy</translation>
+    </message>
+    <message>
+        <source>The number of entries &apos;%1&apos; is not a whole number from 1 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the number of entries, %2 the largest.</extracomment>
+        <translation>Liczba wpisów „%1” nie jest liczbą całkowitą od 1 do %2: nic nie utworzono.</translation>
+    </message>
+    <message>
+        <source>The first entry &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>%1 is what the visitor gave as the first entry, %2 the largest.</extracomment>
+        <translation>Pierwszy wpis „%1” nie jest liczbą całkowitą od 0 do %2: nic nie utworzono.</translation>
+    </message>
+    <message>
+        <source>The seed &apos;%1&apos; is not a whole number from 0 to %2: nothing was made.</source>
+        <extracomment>As the sheet&apos;s bad seed: %1 is what the visitor gave, %2 the largest seed.</extracomment>
+        <translation>Ziarno „%1” nie jest liczbą całkowitą od 0 do %2: nic nie utworzono.</translation>
+    </message>
+    <message>
+        <source>Entries downloaded: %1 (seed %2).</source>
+        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
+        <translation>Pobrane wpisy: %1 (ziarno %2).</translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was downloaded.</source>
+        <translation>Anulowano: nic nie pobrano.</translation>
+    </message>
+    <message>
+        <source>The batch could not be made: %1</source>
+        <extracomment>%1 is the browser&apos;s own description of what went wrong.</extracomment>
+        <translation>Nie udało się utworzyć wpisów: %1</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::SheetError</name>

@@ -828,6 +828,9 @@ def catalog(path):
 CATALOGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 # The page's own words that only a script or no script at all shows.
 BAD_SEED = "WebPage|The seed '%1' is not a whole number from 0 to %2: the sheet stays as it was."
+# The batch's, for a count of 0.
+BAD_COUNT = ("WebPage|The number of entries '%1' is not a whole number from 1 to %2: "
+             "nothing was made.")
 NO_WEBASSEMBLY = "WebPage|This browser cannot run WebAssembly, which Korvellin needs."
 NO_SCRIPT = "WebPage|Korvellin needs JavaScript and WebAssembly."
 # The visitor's languages, and the one the page speaks: the first a catalog has.
@@ -869,6 +872,9 @@ class Languages(unittest.TestCase):
                                   if not any(c.fullmatch(text) for c in catalogs)], [])
                 self.assertEqual(message, texts[BAD_SEED].replace("%1", "x")
                                  .replace("%2", str(2**64 - 1)))
+                browser.run(FILL_BATCH, {"count": "0"})
+                self.assertEqual(browser.run(BATCH_MESSAGE),
+                                 texts[BAD_COUNT].replace("%1", "0").replace("%2", "1000000"))
                 # A browser without WebAssembly.
                 browser.cdp("Page.addScriptToEvaluateOnNewDocument",
                             source="delete window.WebAssembly")

@@ -16,25 +16,7 @@ const batchMessage = document.getElementById('batch-message');
 const batchProgress = document.getElementById('batch-progress');
 const batchCancel = document.getElementById('batch-cancel');
 const batchMake = document.getElementById('batch-make');
-
-function badCountMessage(text) {
-  return `The number of entries '${text}' is not a whole number from 1 to ${LargestBatch}: nothing was made.`;
-}
-
-function badFirstMessage(text) {
-  return `The first entry '${text}' is not a whole number from 0 to ${LargestSeed}: nothing was made.`;
-}
-
-function batchSeedMessage(text) {
-  return `The seed '${text}' is not a whole number from 0 to ${LargestSeed}: nothing was made.`;
-}
-
-function doneMessage(count, seed) {
-  return `${count} entries downloaded, from seed ${seed}.`;
-}
-
-const CancelledMessage = 'Cancelled: nothing was downloaded.';
-const FailedMessage = 'The batch could not be made: ';
+batchForm.elements.seed.placeholder = tr(PageWords.newSeed);
 
 // The script a worker runs: the page's core, then the worker's own part. The
 // single file holds the core's text; the hosted folder has the core as a file,
@@ -60,19 +42,19 @@ function batchRequest() {
   const countText = fields.count.value.trim();
   const count = /^[0-9]{1,7}$/.test(countText) ? Number(countText) : 0;
   if (count < 1 || count > LargestBatch) {
-    batchMessage.textContent = badCountMessage(countText);
+    batchMessage.textContent = tr(PageWords.badCount, countText, LargestBatch);
     return null;
   }
   const seedText = fields.seed.value.trim();
   const seed = seedText === '' ? newSeed() : parsedSeed(seedText);
   if (seed === null) {
-    batchMessage.textContent = batchSeedMessage(seedText);
+    batchMessage.textContent = tr(PageWords.batchBadSeed, seedText, LargestSeed);
     return null;
   }
   const firstText = fields.first.value.trim();
   const first = parsedSeed(firstText);
   if (first === null) {
-    batchMessage.textContent = badFirstMessage(firstText);
+    batchMessage.textContent = tr(PageWords.badFirst, firstText, LargestSeed);
     return null;
   }
   const option = fields.format.selectedOptions[0];
@@ -135,13 +117,13 @@ function makeBatch(event) {
       endBatch(data.refusal.replace('%1', document.getElementById('batch-unique').textContent));
     } else {
       download(data.file, fileName);
-      endBatch(doneMessage(request.count, request.seed));
+      endBatch(tr(PageWords.downloaded, request.count, request.seed));
     }
   };
   worker.onerror = (error) => {
     error.preventDefault();
     if (running === worker)
-      endBatch(FailedMessage + error.message);
+      endBatch(tr(PageWords.failed, error.message));
   };
   worker.postMessage({ ...made, seed: String(request.seed), first: String(request.first) });
   showRunning(true);
@@ -150,5 +132,5 @@ function makeBatch(event) {
 batchForm.onsubmit = makeBatch;
 batchCancel.onclick = () => {
   if (running)
-    endBatch(CancelledMessage);
+    endBatch(tr(PageWords.cancelled));
 };

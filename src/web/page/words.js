@@ -11,8 +11,10 @@
 //   2. cmake --build build/default --target update_translations;
 //   3. its translation in each translations/*.ts (translations_complete names
 //      what is missing; French puts U+202F before ; ? ! and U+00A0 before :).
-// %1, %2, ... stand for what tr() fills in. The page's build refuses a key of
-// the template that no catalog has.
+// %1, %2, ... stand for what tr() fills in. tr() has no plural forms, so a
+// count is told as a label's value ("Entries downloaded: %1"), which reads right
+// for every count in every language. The page's build refuses a key of the
+// template that no catalog has.
 
 function QT_TRANSLATE_NOOP(context, english) {
   return `${context}|${english}`;
@@ -29,4 +31,46 @@ const PageWords = {
   // Shown in every language at once, since without a script the page cannot
   // choose one.
   noScript: QT_TRANSLATE_NOOP('WebPage', 'Korvellin needs JavaScript and WebAssembly.'),
+
+  // Many names at once: the form.
+  batchTitle: QT_TRANSLATE_NOOP('WebPage', 'Many names at once'),
+  //: The number of entries to make.
+  entries: QT_TRANSLATE_NOOP('WebPage', 'Entries'),
+  format: QT_TRANSLATE_NOOP('WebPage', 'Format'),
+  //: The format of the lines of a name sheet, as plain text.
+  formatText: QT_TRANSLATE_NOOP('WebPage', 'Text'),
+  //: The format of each entry's full name (and secret name), one a line.
+  formatNames: QT_TRANSLATE_NOOP('WebPage', 'Names only'),
+  formatTsv: QT_TRANSLATE_NOOP('WebPage', 'TSV'),
+  formatCsv: QT_TRANSLATE_NOOP('WebPage', 'CSV'),
+  formatJson: QT_TRANSLATE_NOOP('WebPage', 'JSON'),
+  formatJsonLines: QT_TRANSLATE_NOOP('WebPage', 'JSON Lines'),
+  formatRtf: QT_TRANSLATE_NOOP('WebPage', 'RTF'),
+  gender: QT_TRANSLATE_NOOP('WebPage', 'Gender'),
+  //: Beside Male and Female: each entry draws its own gender.
+  anyGender: QT_TRANSLATE_NOOP('WebPage', 'Either, drawn for each entry'),
+  clean: QT_TRANSLATE_NOOP('WebPage', 'Clean: no slurs or obscenities'),
+  unique: QT_TRANSLATE_NOOP('WebPage', 'No entry twice'),
+  //: In the empty seed field: a new seed is taken.
+  newSeed: QT_TRANSLATE_NOOP('WebPage', 'new'),
+  firstEntry: QT_TRANSLATE_NOOP('WebPage', 'First entry'),
+  download: QT_TRANSLATE_NOOP('WebPage', 'Download'),
+  //: The name of the progress bar.
+  entriesMade: QT_TRANSLATE_NOOP('WebPage', 'Entries made'),
+
+  // Many names at once: what became of a batch.
+  //: %1 is what the visitor gave as the number of entries, %2 the largest.
+  badCount: QT_TRANSLATE_NOOP('WebPage',
+    "The number of entries '%1' is not a whole number from 1 to %2: nothing was made."),
+  //: %1 is what the visitor gave as the first entry, %2 the largest.
+  badFirst: QT_TRANSLATE_NOOP('WebPage',
+    "The first entry '%1' is not a whole number from 0 to %2: nothing was made."),
+  //: As the sheet's bad seed: %1 is what the visitor gave, %2 the largest seed.
+  batchBadSeed: QT_TRANSLATE_NOOP('WebPage',
+    "The seed '%1' is not a whole number from 0 to %2: nothing was made."),
+  //: %1 is the number of entries, %2 the seed that makes them again.
+  downloaded: QT_TRANSLATE_NOOP('WebPage', 'Entries downloaded: %1 (seed %2).'),
+  cancelled: QT_TRANSLATE_NOOP('WebPage', 'Cancelled: nothing was downloaded.'),
+  //: %1 is the browser's own description of what went wrong.
+  failed: QT_TRANSLATE_NOOP('WebPage', 'The batch could not be made: %1'),
 };
