@@ -36,6 +36,8 @@
 namespace korvellin::ui {
 
 struct CupsFunctions {
+// The argument names a member, which parentheses cannot enclose.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define KORVELLIN_CUPS_POINTER(name) decltype(&::name) name = nullptr;
     KORVELLIN_CUPS_FUNCTIONS(KORVELLIN_CUPS_POINTER)
 #undef KORVELLIN_CUPS_POINTER
