@@ -5,9 +5,10 @@
 #
 #   compare-startup.sh PROGRAM BARE_WINDOW [ROUNDS]
 #
-# Needs Xvfb and xwininfo. Exits 1 when the program takes more than 1.15 times
-# the bare window's time or 1.2 times its memory, and 2 when a start fails or a
-# wait runs out of time.
+# Needs Xvfb and xwininfo. Exits 1 when the program takes more than 1.05 times
+# the bare window's time or memory, and 2 when a start fails or a wait runs out
+# of time. The time's median moves by some hundredths between runs on a busy
+# machine: give it many rounds.
 set -euo pipefail
 
 program=$1
@@ -103,7 +104,7 @@ report() {
 }
 echo "medians over $rounds rounds"
 verdict=0
-report "launch to mapped" 1 ms 1.15 || verdict=1
-report "peak resident (VmHWM)" 2 KiB 1.20 || verdict=1
-report "resident (VmRSS)" 3 KiB 1.20 || verdict=1
+report "launch to mapped" 1 ms 1.05 || verdict=1
+report "peak resident (VmHWM)" 2 KiB 1.05 || verdict=1
+report "resident (VmRSS)" 3 KiB 1.05 || verdict=1
 exit "$verdict"
