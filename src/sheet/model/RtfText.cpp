@@ -4,8 +4,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 
 namespace korvellin {
 
@@ -77,41 +75,9 @@ template <Context context> void appendEscapedCharacter(std::string& out, char32_
     }
 }
 
-// Whether none of eight bytes needs escaping, tested on all eight at once: a
-// name is a dozen bytes, and a loop byte by byte mispredicts its end on every
-// one. Each test is exact: a high bit is left set where a byte is below 0x20,
-// above 0x7E, or equal to one of the markup bytes.
-template <Context context> bool plainWord(std::uint64_t word)
-{
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Highs = 0x8080808080808080;
-    const auto hasZeroByte = [](std::uint64_t w) {
-        return (w - Ones) & ~w & Highs;
-    };
-    const auto hasByte = [&](char c) {
-        return hasZeroByte(word ^ (Ones * std::uint8_t(c)));
-    };
-    const std::uint64_t below = (word - Ones * 0x20) & ~word & Highs;
-    const std::uint64_t above = ((word + Ones) | word) & Highs;
-    return !(below | above | hasByte('\\') | hasByte('{') | hasByte('}') |
-             (context == Context::FaceName ? hasByte(';') : 0));
-}
-
 template <Context context> std::size_t plainLength(std::string_view text)
 {
-    constexpr std::size_t Word = sizeof(std::uint64_t);
-    const auto wordAt = [&text](std::size_t at) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, Word);
-        return word;
-    };
     std::size_t at = 0;
-    while (at + Word <= text.size() && plainWord<context>(wordAt(at)))
-        at += Word;
-    // The last word overlaps the ones before it rather than being read byte by byte.
-    if (at + Word > text.size() && text.size() >= Word &&
-        plainWord<context>(wordAt(text.size() - Word)))
-        return text.size();
     while (at < text.size() && isPlain<context>(text[at]))
         ++at;
     return at;

@@ -57,39 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f\\u-3\\'3f"}),
     [](const testing::TestParamInfo<EscapeCase>& row) { return row.param.name; });
 
-// Plain text is found eight bytes at a time: a byte to escape is caught at
-// every place in a word, in the last word that overlaps the one before, and in
-// texts shorter than a word.
-TEST(RtfTextEscaping, FindsAByteToEscapeAtAnyPlaceInAnyLength)
-{
-    const struct {
-        std::string byte;
-        std::string rtf;
-    } escapes[] = {{"\\", "\\\\"},
-                   {"{", "\\{"},
-                   {"}", "\\}"},
-                   {"\t", "\\tab "},
-                   {"\x1f", ""},
-                   {"\x7f", ""},
-                   {"\xc3\xa9", "\\u233\\'3f"}};
-    for (const auto& escape : escapes) {
-        for (std::size_t length = 1; length <= 19; ++length) {
-            for (std::size_t at = 0; at < length; ++at) {
-                const std::string before(at, 'a');
-                const std::string after(length - at - 1, 'z');
-                std::string out;
-                appendRtfText(out, before + escape.byte + after);
-                EXPECT_EQ(out, before + escape.rtf + after) << escape.rtf << " at " << at;
-            }
-        }
-    }
-    for (const std::string plain : {"", " ", "~~~~~~~~", "Balin Stonefist !09AZaz~"}) {
-        std::string out;
-        appendRtfText(out, plain);
-        EXPECT_EQ(out, plain);
-    }
-}
-
 TEST(RtfFaceNameEscaping, KeepsEveryFaceNameInsideItsFontTableEntry)
 {
     std::string out;
@@ -234,6 +201,29 @@ TEST(RtfDocumentWriter, WritingParagraphByParagraphGivesTheWholeSheetsDocument)
     }
     EXPECT_TRUE(writer.finish());
     EXPECT_EQ(written, rtfDocument(content));
+}
+
+// A paragraph copies its text as it is up to the first byte that needs
+// escaping, and escapes from there: wherever that byte stands, the paragraph
+// reads as its text escaped whole.
+TEST(RtfDocumentWriter, EscapesAParagraphFromItsFirstByteThatNeedsIt)
+{
+    for (const std::string escaped : {"\\", "}", "\t", "\x7f", "\xc3\xa9", "\xff"}) {
+        for (std::size_t at = 0; at <= 3; ++at) {
+            const std::string text = std::string(at, 'a') + escaped + "z{";
+            std::string expected;
+            appendRtfText(expected, text);
+            std::string written;
+            RtfDocumentWriter writer(RtfFontTable(SheetContent{{{{"a", Comic12}}, Comic12}}),
+                                     [&written](std::string_view piece) {
+                                         written += piece;
+                                         return true;
+                                     });
+            EXPECT_TRUE(writer.writeParagraph(text, Comic12));
+            EXPECT_TRUE(writer.finish());
+            EXPECT_EQ(bodyOf(written), "\\f0\\fs24 " + expected + "\\par\n}") << text;
+        }
+    }
 }
 
 TEST(RtfDocumentWriter, RefusesAFaceOutsideItsFontTable)
