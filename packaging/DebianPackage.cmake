@@ -82,7 +82,8 @@ function(korvellin_debian_package component)
     set(CPACK_COMPONENTS_ALL ${CPACK_COMPONENTS_ALL} ${component} PARENT_SCOPE)
 endfunction()
 
-# What Qt loads at run time without linking it is invisible to dpkg-shlibdeps, and
+# What Qt (or the program) loads at run time without linking it is invisible to
+# dpkg-shlibdeps, and
 # the packages holding it differ between releases (Debian 13 moved the SVG plugins
 # out of libqt6svg6), so each is named by the package that holds the file here.
 function(korvellin_packages_holding out_variable)
@@ -105,8 +106,11 @@ endfunction()
 set(qt_plugins "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 set(qt_translations "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
 # The platform plugin that opens a window and the SVG plugins that draw the tool
-# bar's pictures and the window icon; and the face the sheet is drawn with.
-korvellin_packages_holding(qt_plugin_packages
+# bar's pictures and the window icon; libcups, which the program opens when it
+# prints; and the face the sheet is drawn with.
+get_filename_component(cups_runtime "${CUPS_LIBRARIES}" REALPATH)
+korvellin_packages_holding(loaded_at_run_time
+    "${cups_runtime}"
     "${qt_plugins}/platforms/libqxcb.so"
     "${qt_plugins}/iconengines/libqsvgicon.so"
     "${qt_plugins}/imageformats/libqsvg.so")
@@ -117,7 +121,7 @@ korvellin_packages_holding(qt_recommended
     "${qt_translations}/qtbase_de.qm"
     "${qt_plugins}/platforms/libqwayland-generic.so")
 korvellin_debian_package(Unspecified PACKAGE korvellin SECTION misc
-    DEPENDS "${qt_plugin_packages}" fonts-comic-neue
+    DEPENDS "${loaded_at_run_time}" fonts-comic-neue
     RECOMMENDS "${qt_recommended}"
     DESCRIPTION "invent names for fantasy dwarves
 Korvellin fills a name sheet with five dwarves at a click: an everyday name

@@ -3,16 +3,20 @@
 # compares, as medians over the rounds, the time from launch until the main window
 # is mapped and the resident memory (peak and current) once it is.
 #
-#   compare-startup.sh PROGRAM BARE_WINDOW [ROUNDS]
+#   compare-startup.sh PROGRAM BARE_WINDOW [ROUNDS [OLDER_PROGRAM]]
 #
-# Needs Xvfb and xwininfo. Exits 1 when the program takes more than 1.15 times
-# the bare window's time or 1.2 times its memory, and 2 when a start fails or a
-# wait runs out of time.
+# Given an older build of the program too, it starts that in the same rounds and
+# gives its ratios as well, so that a change is measured against the same load.
+# Needs Xvfb and xwininfo. Exits 1 when the program takes more than 1.05 times
+# the bare window's time or memory, and 2 when a start fails or a wait runs out
+# of time. The time's median moves by some hundredths between runs on a busy
+# machine: give it many rounds.
 set -euo pipefail
 
 program=$1
 bare=$2
 rounds=${3:-15}
+older=${4:-}
 
 # Every wait has a limit, and whatever the script started or wrote goes when it
 # ends, however it ends.
@@ -82,28 +86,35 @@ measure() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure "$program" Korvellin >/dev/null # warm the file cache for both
+measure "$program" Korvellin >/dev/null # warm the file cache for each
 measure "$bare" "Bare window" >/dev/null
+[ -z "$older" ] || measure "$older" Korvellin >/dev/null
 for _ in $(seq "$rounds"); do
     measure "$program" Korvellin >>"$scratch/program"
     measure "$bare" "Bare window" >>"$scratch/bare"
+    [ -z "$older" ] || measure "$older" Korvellin >>"$scratch/older"
 done
 
 column_median() { cut -d' ' -f"$1" "$2" | median; }
 report() {
-    local what=$1 column=$2 unit=$3 limit=$4 ours theirs
-    ours=$(column_median "$column" "$scratch/program")
+    local who=$1 what=$2 column=$3 unit=$4 limit=$5 ours theirs
+    ours=$(column_median "$column" "$scratch/$who")
     theirs=$(column_median "$column" "$scratch/bare")
-    awk -v w="$what" -v o="$ours" -v t="$theirs" -v u="$unit" -v l="$limit" 'BEGIN {
+    awk -v who="$who" -v w="$what" -v o="$ours" -v t="$theirs" -v u="$unit" -v l="$limit" 'BEGIN {
         r = o / t
-        printf "%-22s program %9.1f %s   bare window %9.1f %s   ratio %.3f (limit %.2f)%s\n",
-               w, o, u, t, u, r, l, (r > l ? "  OVER" : "")
+        printf "%-22s %-7s %9.1f %s   bare window %9.1f %s   ratio %.3f (limit %.2f)%s\n",
+               w, who, o, u, t, u, r, l, (r > l ? "  OVER" : "")
         exit (r > l)
     }'
 }
 echo "medians over $rounds rounds"
 verdict=0
-report "launch to mapped" 1 ms 1.15 || verdict=1
-report "peak resident (VmHWM)" 2 KiB 1.20 || verdict=1
-report "resident (VmRSS)" 3 KiB 1.20 || verdict=1
+report program "launch to mapped" 1 ms 1.05 || verdict=1
+report program "peak resident (VmHWM)" 2 KiB 1.05 || verdict=1
+report program "resident (VmRSS)" 3 KiB 1.05 || verdict=1
+if [ -n "$older" ]; then
+    report older "launch to mapped" 1 ms 1.05 || true
+    report older "peak resident (VmHWM)" 2 KiB 1.05 || true
+    report older "resident (VmRSS)" 3 KiB 1.05 || true
+fi
 exit "$verdict"

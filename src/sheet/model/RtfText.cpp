@@ -75,14 +75,21 @@ template <Context context> void appendEscapedCharacter(std::string& out, char32_
     }
 }
 
+template <Context context> std::size_t plainLength(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && isPlain<context>(text[at]))
+        ++at;
+    return at;
+}
+
 template <Context context> void appendEscaped(std::string& out, std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
         // Names are letters and spaces: a run of plain text goes in one append.
         const std::size_t plainFrom = at;
-        while (at < text.size() && isPlain<context>(text[at]))
-            ++at;
+        at += plainLength<context>(text.substr(at));
         out.append(text.substr(plainFrom, at - plainFrom));
         if (at == text.size())
             break;
@@ -102,6 +109,11 @@ template <Context context> void appendEscaped(std::string& out, std::string_view
 void appendRtfText(std::string& out, std::string_view text)
 {
     appendEscaped<Context::Paragraph>(out, text);
+}
+
+std::size_t plainRtfTextLength(std::string_view text)
+{
+    return plainLength<Context::Paragraph>(text);
 }
 
 void appendRtfFaceName(std::string& out, std::string_view face)

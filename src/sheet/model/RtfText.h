@@ -5,6 +5,7 @@
 // three and writing every other character as plain printable ASCII or as \uN
 // means nothing a user types can change the document's structure.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace korvellin {
 // Unicode; the document declares \uc1), other control characters are dropped and
 // ill-formed UTF-8 becomes U+FFFD.
 void appendRtfText(std::string& out, std::string_view text);
+
+// How many bytes at the start of the text appendRtfText would copy as they
+// are: all of a name's.
+std::size_t plainRtfTextLength(std::string_view text);
 
 // Appends a face name for the font table, escaped as text is, except that every
 // control character is dropped and the ';' that would end the entry is written

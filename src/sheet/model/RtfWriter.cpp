@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace korvellin {
@@ -13,6 +14,8 @@ namespace {
 // What is held before it goes to the sink: large enough that the sink is called
 // rarely, small enough that the copy of a long sheet is never held whole.
 constexpr std::size_t PieceSize = 1 << 16;
+// Room past a piece for the paragraph that fills it; a longer one grows it.
+constexpr std::size_t LineRoom = 1 << 12;
 
 // Readers take RTF numbers as 16-bit, so a size is kept where \fs still fits.
 int halfPoints(int points)
@@ -20,58 +23,84 @@ int halfPoints(int points)
     return std::clamp(points, 1, 16383) * 2;
 }
 
+void appendNumber(std::string& out, int value)
+{
+    char digits[12];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr);
+}
+
 } // namespace
 
 RtfDocumentWriter::RtfDocumentWriter(RtfFontTable fonts, RtfSink sink)
     : fonts_(std::move(fonts))
     , sink_(std::move(sink))
+    , pending_(PieceSize + LineRoom, '\0')
 {
-    pending_.reserve(PieceSize * 2);
-    pending_ += "{\\rtf1\\ansi\\ansicpg1252\\deff0";
-    fonts_.write(pending_);
+    std::string header = "{\\rtf1\\ansi\\ansicpg1252\\deff0";
+    fonts_.write(header);
     // The base format as the default paragraph style, so that a reader gives it to
     // text without a format of its own: the empty line after the last \par.
-    pending_ += "{\\stylesheet{\\f0\\fs";
-    pending_ += std::to_string(halfPoints(baseFormat().Size));
-    pending_ += " Normal;}}";
-    pending_ += "\n\\uc1\\pard\\plain\n";
+    header += "{\\stylesheet{\\f0\\fs";
+    header += std::to_string(halfPoints(baseFormat().Size));
+    header += " Normal;}}";
+    header += "\n\\uc1\\pard\\plain\n";
+    append(header);
 }
 
-void RtfDocumentWriter::switchTo(const TTextAttributes& format)
+// Out of line: most pieces are a few bytes, copied in place where they are
+// appended.
+void RtfDocumentWriter::makeRoom(std::size_t bytes)
+{
+    pending_.resize(used_ + bytes);
+}
+
+void RtfDocumentWriter::switchToAnother(const TTextAttributes& format)
 {
     // A sheet uses a few faces, each spelled a few ways: comparing the bytes
-    // of the spellings met so far costs far less than the table's
-    // case-insensitive lookup.
-    const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
-                                  [&format](const auto& f) { return f.first == format.Name; });
-    const int face = met != facesMet_.end()
-                         ? met->second
-                         : facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name)).second;
+    // of the spellings met so far, the last one first, costs far less than the
+    // table's case-insensitive lookup.
+    if (facesMet_.empty() || facesMet_[lastFaceMet_].first != format.Name) {
+        const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
+                                      [&format](const auto& f) { return f.first == format.Name; });
+        lastFaceMet_ = static_cast<std::size_t>(met - facesMet_.begin());
+        if (met == facesMet_.end())
+            facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name));
+    }
+    lastPoints_ = format.Size;
+    const int face = facesMet_[lastFaceMet_].second;
     const int size = halfPoints(format.Size);
     if (face == face_ && size == size_)
         return;
     face_ = face;
     size_ = size;
-    pending_ += "\\f";
-    appendNumber(face);
-    pending_ += "\\fs";
-    appendNumber(size);
-    pending_ += ' ';
-}
-
-void RtfDocumentWriter::appendNumber(int value)
-{
-    // Without the string std::to_string would make: faces change on every
-    // Dethek line.
-    char digits[12];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    pending_.append(digits, written.ptr);
+    // A Dethek line and the line after it switch between the same two formats.
+    for (const FormatSwitch& made : recentSwitches_) {
+        if (made.face == face && made.size == size) {
+            append(made.words);
+            return;
+        }
+    }
+    FormatSwitch& made = recentSwitches_[nextSwitch_];
+    nextSwitch_ = (nextSwitch_ + 1) % recentSwitches_.size();
+    made = {face, size, "\\f"};
+    appendNumber(made.words, face);
+    made.words += "\\fs";
+    appendNumber(made.words, size);
+    made.words += ' ';
+    append(made.words);
 }
 
 void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& format)
 {
     switchTo(format);
-    appendRtfText(pending_, text);
+    const std::size_t plain = plainRtfTextLength(text);
+    append(text.substr(0, plain));
+    if (plain == text.size())
+        return;
+    escaped_.clear();
+    appendRtfText(escaped_, text.substr(plain));
+    append(escaped_);
 }
 
 bool RtfDocumentWriter::endParagraph(const TTextAttributes& markFormat)
@@ -88,21 +117,21 @@ bool RtfDocumentWriter::writeParagraph(std::string_view text, const TTextAttribu
 
 bool RtfDocumentWriter::endParagraphInCurrentFormat()
 {
-    pending_ += "\\par\n";
-    if (pending_.size() >= PieceSize) {
+    append("\\par\n");
+    if (used_ >= PieceSize) {
         if (!refused_)
-            refused_ = !sink_(pending_);
-        pending_.clear();
+            refused_ = !sink_({pending_.data(), used_});
+        used_ = 0;
     }
     return !refused_;
 }
 
 bool RtfDocumentWriter::finish()
 {
-    pending_ += '}';
+    append("}");
     if (!refused_)
-        refused_ = !sink_(pending_);
-    pending_.clear();
+        refused_ = !sink_({pending_.data(), used_});
+    used_ = 0;
     return !refused_;
 }
 

@@ -11,7 +11,9 @@
 #include "sheet/model/RtfFontTable.h"
 #include "sheet/model/SheetContent.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,20 +49,53 @@ public:
     [[nodiscard]] bool finish();
 
 private:
-    void switchTo(const TTextAttributes& format);
-    void appendNumber(int value);
+    // Most paragraphs keep the format of the one before: that is checked here,
+    // where it is called.
+    void switchTo(const TTextAttributes& format)
+    {
+        if (!facesMet_.empty() && format.Size == lastPoints_ &&
+            format.Name == facesMet_[lastFaceMet_].first)
+            return;
+        switchToAnother(format);
+    }
+    void switchToAnother(const TTextAttributes& format);
     bool endParagraphInCurrentFormat();
+    void append(std::string_view bytes)
+    {
+        if (bytes.size() > pending_.size() - used_) [[unlikely]]
+            makeRoom(bytes.size());
+        std::memcpy(pending_.data() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+    [[gnu::noinline]] void makeRoom(std::size_t bytes);
 
     const RtfFontTable fonts_;
     const RtfSink sink_;
+    // The document not yet handed to the sink is pending_'s first used_ bytes.
+    // pending_ keeps its size, so a piece is copied in with one check of room.
     std::string pending_;
+    std::size_t used_ = 0;
+    // What escaping makes of a run that is not plain text alone.
+    std::string escaped_;
     bool refused_ = false;
     // \f and \fs are written only when they change: character formatting in RTF
     // carries on across paragraphs until changed.
     int face_ = -1;
     int size_ = -1;
-    // Each spelling of a face looked up so far, with its number.
+    // Each spelling of a face looked up so far, with its number, and which of
+    // them was looked up last.
     std::vector<std::pair<std::string, int>> facesMet_;
+    std::size_t lastFaceMet_ = 0;
+    int lastPoints_ = 0;
+    // The control words of the last switches, so that formats taking turns
+    // are not written out afresh each time.
+    struct FormatSwitch {
+        int face = -1;
+        int size = -1;
+        std::string words;
+    };
+    std::array<FormatSwitch, 2> recentSwitches_;
+    std::size_t nextSwitch_ = 0;
 };
 
 // False when the sink refused a piece; nothing more was written after it.

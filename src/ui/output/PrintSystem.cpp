@@ -1,11 +1,12 @@
 #include "ui/output/PrintSystem.h"
 
+#include "ui/output/CupsLibrary.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <cups/cups.h>
 #include <memory>
 #include <sys/socket.h>
 #include <vector>
@@ -19,64 +20,72 @@ QString printingFailed()
     return QCoreApplication::translate("korvellin::SheetError", "Printing failed");
 }
 
+// libcups's functions; null when it cannot be loaded, and then
+// CupsLibrary::process().failure() says why. Whatever libcups made was made
+// after it loaded.
+const CupsFunctions* cups()
+{
+    return CupsLibrary::process().functions();
+}
+
 struct ConnectionClose {
-    void operator()(http_t* http) const { httpClose(http); }
+    void operator()(http_t* http) const { cups()->httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, ConnectionClose>;
 
 struct RequestFree {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    void operator()(ipp_t* ipp) const { cups()->ippDelete(ipp); }
 };
 using Answer = std::unique_ptr<ipp_t, RequestFree>;
 
 struct DestinationFree {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { cups()->cupsFreeDests(1, dest); }
 };
 
 // A connection to the print server that libcups would use, whose requests give
 // up after the bound; null when no server takes the connection in that time.
-Connection connectWithin(std::chrono::milliseconds bound)
+Connection connectWithin(const CupsFunctions& cups, std::chrono::milliseconds bound)
 {
     const int msec = static_cast<int>(bound.count());
-    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 msec, nullptr));
+    Connection http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                      cups.cupsEncryption(), 1, msec, nullptr));
     // Without a callback, a request that waits longer than this fails.
     if (http)
-        httpSetTimeout(http.get(), static_cast<double>(msec) / 1000, nullptr, nullptr);
+        cups.httpSetTimeout(http.get(), static_cast<double>(msec) / 1000, nullptr, nullptr);
     return http;
 }
 
-QString lastReason()
+QString lastReason(const CupsFunctions& cups)
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(cups.cupsLastErrorString());
 }
 
 // The print system's own words for a queue it does not have. Looking a queue up
 // by name leaves no answer of the scheduler's when the queue is gone (only the
 // reason a file it read on the way was missing), so the scheduler is asked.
-QString missingQueueReason(http_t* http, const QByteArray& name)
+QString missingQueueReason(const CupsFunctions& cups, http_t* http, const QByteArray& name)
 {
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", name.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
-    const Answer answer(cupsDoRequest(http, request, "/"));
-    return lastReason();
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                          cups.ippPort(), "/printers/%s", name.constData());
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-name");
+    const Answer answer(cups.cupsDoRequest(http, request, "/"));
+    return lastReason(cups);
 }
 
 // This user's jobs on the queue that are of the given kind, by id.
-std::vector<int> ownJobs(http_t* http, const QByteArray& name, int which)
+std::vector<int> ownJobs(const CupsFunctions& cups, http_t* http, const QByteArray& name, int which)
 {
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(http, &jobs, name.constData(), 1, which);
+    const int count = cups.cupsGetJobs2(http, &jobs, name.constData(), 1, which);
     std::vector<int> ids;
     ids.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         ids.push_back(jobs[i].id);
-    cupsFreeJobs(count, jobs);
+    cups.cupsFreeJobs(count, jobs);
     return ids;
 }
 
@@ -90,11 +99,17 @@ QByteArray queueName(const QString& queue)
 
 std::optional<SheetError> printSystemSilence(std::chrono::milliseconds bound)
 {
-    const Connection http = connectWithin(bound);
+    // Without libcups, Qt's print support cannot reach a print server either
+    // (its plugin needs the library too), so there is nothing to wait for.
+    const CupsFunctions* loaded = cups();
+    if (!loaded)
+        return std::nullopt;
+    const Connection http = connectWithin(*loaded, bound);
     if (!http)
         return std::nullopt;
     // Any answer will do, even one that says there is no default printer.
-    const Answer answer(cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+    const Answer answer(
+        loaded->cupsDoRequest(http.get(), loaded->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
     if (answer)
         return std::nullopt;
     return SheetError{
@@ -104,17 +119,20 @@ std::optional<SheetError> printSystemSilence(std::chrono::milliseconds bound)
 
 std::optional<SheetError> queueRefusal(const QString& queue, std::chrono::milliseconds bound)
 {
-    const Connection http = connectWithin(bound);
+    const CupsFunctions* loaded = cups();
+    if (!loaded)
+        return SheetError{printingFailed(), CupsLibrary::process().failure()};
+    const Connection http = connectWithin(*loaded, bound);
     if (!http)
         return SheetError{printingFailed(), QString::fromLocal8Bit(std::strerror(errno))};
     const QByteArray name = queueName(queue);
     const QByteArray instance = queue.section(QLatin1Char('/'), 1).toLocal8Bit();
-    const std::unique_ptr<cups_dest_t, DestinationFree> dest(cupsGetNamedDest(
+    const std::unique_ptr<cups_dest_t, DestinationFree> dest(loaded->cupsGetNamedDest(
         http.get(), name.constData(), instance.isEmpty() ? nullptr : instance.constData()));
     if (!dest)
-        return SheetError{printingFailed(), missingQueueReason(http.get(), name)};
+        return SheetError{printingFailed(), missingQueueReason(*loaded, http.get(), name)};
     const char* accepting =
-        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        loaded->cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     if (accepting && qstrcmp(accepting, "false") == 0)
         return SheetError{
             printingFailed(),
@@ -124,32 +142,40 @@ std::optional<SheetError> queueRefusal(const QString& queue, std::chrono::millis
 
 std::optional<SheetError> jobRefusal()
 {
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    const CupsFunctions* loaded = cups();
+    if (!loaded)
+        return SheetError{printingFailed(), CupsLibrary::process().failure()};
+    if (loaded->cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
         return std::nullopt;
-    return SheetError{printingFailed(), lastReason()};
+    return SheetError{printingFailed(), lastReason(*loaded)};
 }
 
 int newestOwnJob(const QString& queue, std::chrono::milliseconds bound)
 {
-    const Connection http = connectWithin(bound);
+    const CupsFunctions* loaded = cups();
+    const Connection http = loaded ? connectWithin(*loaded, bound) : nullptr;
     if (!http)
         return 0;
-    const std::vector<int> ids = ownJobs(http.get(), queueName(queue), CUPS_WHICHJOBS_ALL);
+    const std::vector<int> ids = ownJobs(*loaded, http.get(), queueName(queue), CUPS_WHICHJOBS_ALL);
     return ids.empty() ? 0 : *std::max_element(ids.begin(), ids.end());
 }
 
 std::optional<SheetError> withdrawOwnJobsAfter(const QString& queue, int newest,
                                                std::chrono::milliseconds bound)
 {
-    const Connection http = connectWithin(bound);
     const QString notWithdrawn = QCoreApplication::translate(
         "korvellin::SheetError", "The print was stopped, but its job could not be withdrawn");
+    const CupsFunctions* loaded = cups();
+    if (!loaded)
+        return SheetError{notWithdrawn, CupsLibrary::process().failure()};
+    const Connection http = connectWithin(*loaded, bound);
     if (!http)
         return SheetError{notWithdrawn, QString::fromLocal8Bit(std::strerror(errno))};
     const QByteArray name = queueName(queue);
-    for (const int id : ownJobs(http.get(), name, CUPS_WHICHJOBS_ACTIVE)) {
-        if (id > newest && cupsCancelJob2(http.get(), name.constData(), id, 0) != IPP_STATUS_OK)
-            return SheetError{notWithdrawn, lastReason()};
+    for (const int id : ownJobs(*loaded, http.get(), name, CUPS_WHICHJOBS_ACTIVE)) {
+        if (id > newest &&
+            loaded->cupsCancelJob2(http.get(), name.constData(), id, 0) != IPP_STATUS_OK)
+            return SheetError{notWithdrawn, lastReason(*loaded)};
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "ui/look/Pictures.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QSettings>
 
 namespace korvellin::ui {
@@ -21,6 +22,24 @@ void keepNoSettings()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 }
 
+// Gives every window, then and later, the program's icon once the first one is
+// on the screen. Drawn at every size the window system takes, the icon cost
+// more than the rest of showing the window, and nothing needs it before.
+class IconOnceShown : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose) {
+            QApplication::setWindowIcon(pictureIcon(QStringLiteral("korvellin")));
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void setUpApplication()
@@ -28,7 +47,7 @@ void setUpApplication()
     // The name, not the display name: Qt appends a display name to every window
     // title on X11, which would turn "Configuration" into "Configuration - Korvellin".
     QApplication::setApplicationName(QStringLiteral("Korvellin"));
-    QApplication::setWindowIcon(pictureIcon(QStringLiteral("korvellin")));
+    qApp->installEventFilter(new IconOnceShown(qApp));
     // Lets the desktop match the running window to the installed entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral(KORVELLIN_APP_ID));
     provideSheetFaces();

@@ -203,6 +203,29 @@ TEST(RtfDocumentWriter, WritingParagraphByParagraphGivesTheWholeSheetsDocument)
     EXPECT_EQ(written, rtfDocument(content));
 }
 
+// A paragraph copies its text as it is up to the first byte that needs
+// escaping, and escapes from there: wherever that byte stands, the paragraph
+// reads as its text escaped whole.
+TEST(RtfDocumentWriter, EscapesAParagraphFromItsFirstByteThatNeedsIt)
+{
+    for (const std::string escaped : {"\\", "}", "\t", "\x7f", "\xc3\xa9", "\xff"}) {
+        for (std::size_t at = 0; at <= 3; ++at) {
+            const std::string text = std::string(at, 'a') + escaped + "z{";
+            std::string expected;
+            appendRtfText(expected, text);
+            std::string written;
+            RtfDocumentWriter writer(RtfFontTable(SheetContent{{{{"a", Comic12}}, Comic12}}),
+                                     [&written](std::string_view piece) {
+                                         written += piece;
+                                         return true;
+                                     });
+            EXPECT_TRUE(writer.writeParagraph(text, Comic12));
+            EXPECT_TRUE(writer.finish());
+            EXPECT_EQ(bodyOf(written), "\\f0\\fs24 " + expected + "\\par\n}") << text;
+        }
+    }
+}
+
 TEST(RtfDocumentWriter, RefusesAFaceOutsideItsFontTable)
 {
     RtfDocumentWriter writer(RtfFontTable({}), [](std::string_view) { return true; });

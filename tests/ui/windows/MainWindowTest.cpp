@@ -1,5 +1,6 @@
 #include "ModalAnswer.h"
 #include "WindowDriver.h"
+#include "ui/look/Pictures.h"
 #include "ui/start/ApplicationSetup.h"
 #include "ui/windows/TfrmConfigure.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -268,6 +270,15 @@ private slots:
         window.resize(window.size() + QSize(100, 50));
         QCOMPARE(panel->size(), QSize(763, 615));
         QCOMPARE(toolBar->size(), QSize(763, 29));
+    }
+
+    // The icon comes once the event loop runs, to the window shown before it.
+    void windowShowsTheProgramsIcon()
+    {
+        WindowDriver driver;
+        const QImage expected =
+            korvellin::ui::pictureIcon(QStringLiteral("korvellin")).pixmap(32).toImage();
+        QTRY_COMPARE(driver.window().windowIcon().pixmap(32).toImage(), expected);
     }
 
     // Each start seeds its random source from the clock, so two windows opened one
