@@ -4,11 +4,12 @@ from disk: Debian's chromium through Debian's chromedriver, and Debian's
 firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
 both, its sheet is the companion's sheet for the same seed and options, Save
 names downloads what the program's RTF writer makes of it, hand edits and all,
-and a bad seed is told and changes nothing; chromium's protocol shows the rest
+a bad seed is told and changes nothing, and a name set, shipped or picked as a
+file, gives the set composer's entries and a bad one its fault; chromium's protocol shows the rest
 (dialogs, keyboard, accessibility tree and contrast, print, requests, languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
-           [TestCase ...]
+           PATH/TO/korvellin_set_entries [TestCase ...]
 Exits 77 (skipped) when there is no web build (make web makes it) or no
 chromium and chromedriver (scripts/install-deps.sh test installs them).
 """
@@ -34,7 +35,8 @@ import xml.etree.ElementTree as ElementTree
 
 from web_test_support import TIMEOUT, limited, run_tests
 
-PAGE = NAMES = WRITER = None
+PAGE = NAMES = WRITER = SET_ENTRIES = None
+SETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "sets")
 CHROMIUM = shutil.which("chromium")
 CHROMEDRIVER = shutil.which("chromedriver")
 FIREFOX = shutil.which("firefox-esr")
@@ -135,6 +137,11 @@ class Chromium(Driven):
     def navigate(self, address):
         self.request("POST", f"{self.session}/url", {"url": address})
 
+    def pick_file(self, selector, path):
+        (element,) = self.request("POST", f"{self.session}/element",
+                                  {"using": "css selector", "value": selector}).values()
+        self.request("POST", f"{self.session}/element/{element}/value", {"text": path})
+
     def cdp(self, command, **parameters):
         return self.request("POST", f"{self.session}/goog/cdp/execute",
                             {"cmd": command, "params": parameters})
@@ -216,6 +223,11 @@ class Firefox(Driven):
 
     def navigate(self, address):
         self.command("WebDriver:Navigate", {"url": address})
+
+    def pick_file(self, selector, path):
+        (element,) = self.command("WebDriver:FindElement",
+                                  {"using": "css selector", "value": selector})["value"].values()
+        self.command("WebDriver:ElementSendKeys", {"id": element, "text": path})
 
     def run(self, script, *arguments):
         return self.command("WebDriver:ExecuteScript",
@@ -343,6 +355,44 @@ class SheetCases:
         self.browser.wait("return document.getElementById('message').textContent.includes(\"'x7'\")")
         self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
 
+    def set_sheet(self, set_file, seed):
+        """The sheet's lines for seed from a set, with secret names and runes: the
+        set composer's entries, laid out as the dwarves' are."""
+        made = output([SET_ENTRIES, set_file, str(seed), "0", "5", "male", "1", "0"]).decode()
+        entries = [json.loads(line) for line in made.splitlines()]
+        lines = [text for e in entries
+                 for text in (e["full_name"], e["secret_name"], e["secret_name"], "")]
+        return lines + [""]
+
+    def test_a_picked_set_file_fills_the_sheet_and_a_bad_one_changes_nothing(self):
+        # A shipped set named by the address, then a file of one's own.
+        self.browser.open(self.address("seed=7&secret=1&dethek=1&people=orcs"))
+        self.assertEqual(self.browser.run(SHEET_LINES),
+                         self.set_sheet(os.path.join(SETS, "orcs.toml"), 7))
+        runes = "return document.getElementById('sheet').children[2].firstChild.dataset.face"
+        self.assertEqual(self.browser.run(runes), "dethek")
+        elves = os.path.join(SETS, "elves.toml")
+        self.browser.pick_file("#people-file", os.path.abspath(elves))
+        self.browser.wait("return document.getElementById('people').value === 'own'")
+        self.browser.run("document.getElementById('use-seed').click()")
+        self.assertEqual(self.browser.run(SHEET_LINES), self.set_sheet(elves, 7))
+        before = self.browser.run("return document.getElementById('sheet').innerHTML")
+        bad = os.path.join(self.folder, "bad.toml")
+        with open(bad, "w") as file:
+            file.write('[set]\nname = "Bad"\n[tables]\na = []\n[given-name]\ntables = ["a"]\n')
+        told = limited([SET_ENTRIES, bad, "7", "0", "1", "male", "0", "0"])
+        self.assertEqual(told.returncode, 1)
+        # The browser names a file by its name alone.
+        message = told.stderr.decode().strip().replace(bad, "bad.toml")
+        self.assertRegex(message, r"^bad\.toml:4:5: ")
+        self.browser.pick_file("#people-file", bad)
+        self.browser.wait("return document.getElementById('message').textContent !== ''")
+        self.assertEqual(self.browser.run("return document.getElementById('message').textContent"),
+                         message)
+        self.browser.run("document.getElementById('use-seed').click()")
+        self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
+        self.assertEqual(self.browser.run("return document.getElementById('people').value"), "own")
+
 
 
 class Page(SheetCases, unittest.TestCase):
@@ -459,9 +509,11 @@ class Page(SheetCases, unittest.TestCase):
         tree = self.browser.cdp("Accessibility.getFullAXTree")["nodes"]
         controls = [(node["role"]["value"], node.get("name", {}).get("value", ""))
                     for node in tree if not node.get("ignored")
-                    and node["role"]["value"] in ("button", "textbox", "checkbox", "radio")]
+                    and node["role"]["value"] in ("button", "textbox", "checkbox", "radio", "combobox")]
+        # The file input of one's own name set is a button.
         self.assertEqual(sorted(role for role, _ in controls),
-                         ["button"] * 12 + ["checkbox"] * 2 + ["radio"] * 2 + ["textbox"] * 2)
+                         ["button"] * 13 + ["checkbox"] * 2 + ["combobox"] + ["radio"] * 2 +
+                         ["textbox"] * 2)
         self.assertEqual([c for c in controls if not c[1].strip()], [])
         for scheme in ("light", "dark"):
             with self.subTest(scheme):
@@ -546,15 +598,15 @@ class Languages(unittest.TestCase):
 
 
 def main():
-    global PAGE, NAMES, WRITER
+    global PAGE, NAMES, WRITER, SET_ENTRIES
     PAGE = os.path.join(os.path.abspath(sys.argv[1]), "korvellin.html")
-    NAMES, WRITER = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    NAMES, WRITER, SET_ENTRIES = (os.path.abspath(path) for path in sys.argv[2:5])
     missing = None
     if not os.path.exists(PAGE):
         missing = f"no {PAGE} (make web builds it)"
     elif not CHROMIUM or not CHROMEDRIVER:
         missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
-    return run_tests(3, missing)
+    return run_tests(4, missing)
 
 if __name__ == "__main__":
     sys.exit(main())
