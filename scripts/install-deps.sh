@@ -38,7 +38,8 @@ test_packages=(
     cups-daemon cups-client
     nodejs npm chromium chromium-driver firefox-esr
 )
-web_packages=(cmake make emscripten nodejs npm)
+# toml++ for the name sets, used header-only by the web build.
+web_packages=(cmake make emscripten nodejs npm libtomlplusplus-dev)
 
 # Wanted on the releases that have them: Debian 13 moved Qt's SVG plugins, which
 # draw the tool bar's pictures, out of libqt6svg6 into a package of their own.

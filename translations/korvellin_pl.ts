@@ -131,6 +131,21 @@
         <extracomment>%1 is the browser&apos;s own description of what went wrong.</extracomment>
         <translation>Nie udało się utworzyć wpisów: %1</translation>
     </message>
+    <message>
+        <source>People</source>
+        <extracomment>The list of peoples whose names the sheet holds (the dwarves, elves, ...).</extracomment>
+        <translation>Lud</translation>
+    </message>
+    <message>
+        <source>Your own name set</source>
+        <extracomment>A file input: a name set file of the visitor&apos;s own.</extracomment>
+        <translation>Własny zestaw imion</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <extracomment>%1 is the name of the file the visitor picked.</extracomment>
+        <translation>%1: nie można odczytać</translation>
+    </message>
 </context>
 <context>
     <name>korvellin::SheetError</name>

@@ -29,8 +29,8 @@ def composer_lines(path, seed, first, n, gender="male", secret=False, clean=Fals
 
 
 def line(entry):
-    return "\t".join([entry.given_name, entry.family_name, entry.full_name, entry.gender or "-",
-                      "-" if entry.secret_name is None else entry.secret_name])
+    """The entry as the tool and jsonl write it."""
+    return json.dumps(entry._asdict(), separators=(",", ":"), ensure_ascii=False)
 
 
 class SetAgreement(unittest.TestCase):

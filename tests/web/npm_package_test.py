@@ -3,7 +3,11 @@
 pack made, installed by npm into a project of its own with no network, run by
 Debian's node, and its entries and refusals compared with the companion's.
 
-Usage: npm_package_test.py WEB_BUILD_DIR PATH/TO/korvellin-names [TestCase ...]
+Name sets loaded by the package give the set composer's entries
+(korvellin_set_entries prints them) and its faults.
+
+Usage: npm_package_test.py WEB_BUILD_DIR PATH/TO/korvellin-names
+           PATH/TO/korvellin_set_entries [TestCase ...]
 Exits 77 (skipped) when there is no web build (make web makes it).
 """
 
@@ -19,7 +23,8 @@ import unittest
 import web_test_support as support
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WEB = NAMES = None
+WEB = NAMES = SET_ENTRIES = None
+SETS = os.path.join(HERE, "..", "..", "examples", "sets")
 # Debian's node where there is one; another may come first on PATH.
 NODE = "/usr/bin/node" if os.access("/usr/bin/node", os.X_OK) else shutil.which("node")
 NPM = "/usr/bin/npm" if os.access("/usr/bin/npm", os.X_OK) else shutil.which("npm")
@@ -53,7 +58,8 @@ class Package(unittest.TestCase):
         cls.addClassCleanup(shutil.rmtree, cls.project)
         with open(os.path.join(cls.project, "package.json"), "w") as file:
             json.dump({"name": "scratch", "private": True, "type": "module"}, file)
-        shutil.copy(os.path.join(HERE, "print_entries.mjs"), cls.project)
+        for script in ("print_entries.mjs", "print_set_entries.mjs"):
+            shutil.copy(os.path.join(HERE, script), cls.project)
         (tarball,) = glob.glob(os.path.join(WEB, "korvellin-*.tgz"))
         env = dict(os.environ, npm_config_cache=os.path.join(cls.project, ".npm"))
         installed = limited([NPM, "install", "--offline", "--no-audit", "--no-fund",
@@ -64,6 +70,12 @@ class Package(unittest.TestCase):
         batch = {key: str(value) if key in ("n", "seed", "first") else value
                  for key, value in batch.items()}
         return limited([NODE, "print_entries.mjs", how, json.dumps(batch)], cwd=self.project)
+
+    def set_package(self, set_file, how, batch):
+        batch = {key: str(value) if key in ("n", "seed", "first") else value
+                 for key, value in batch.items()}
+        return limited([NODE, "print_set_entries.mjs", set_file, how, json.dumps(batch)],
+                       cwd=self.project)
 
     def companion(self, *arguments):
         return limited([NAMES, "--format", "jsonl", *arguments])
@@ -134,6 +146,87 @@ class Package(unittest.TestCase):
         # Leaving the loop ends the batch, as leaving any iterator's loop does.
         self.assertEqual(made.stdout.split(), ["600", "500", "400", "300", "0", "true", "bigint"])
 
+    def test_a_sets_entries_are_the_set_composers(self):
+        # Elves have genders, orcs none; the last span runs past the last index.
+        for set_name in ("elves.toml", "orcs.toml"):
+            set_file = os.path.join(SETS, set_name)
+            for name, _, choices in CASES:
+                for seed, first, n in [(7, 0, 30), (LARGEST, LARGEST - 2, 6)]:
+                    with self.subTest(set_name, options=name, seed=seed):
+                        expected = limited([SET_ENTRIES, set_file, str(seed), str(first), str(n),
+                                            choices.get("gender", "male"),
+                                            str(int(choices.get("secret", False))),
+                                            str(int(choices.get("clean", False)))])
+                        self.assertEqual(expected.returncode, 0, expected.stderr)
+                        batch = {"n": n, "seed": seed, "first": first, **choices}
+                        for how in ("entries", "entry"):
+                            made = self.set_package(set_file, how, batch)
+                            self.assertEqual(made.stderr, "")
+                            self.assertEqual(made.stdout, expected.stdout, how)
+
+    def test_a_sets_unique_batch_repeats_nothing_and_is_refused_past_its_count(self):
+        script = """
+            import { loadSet } from 'korvellin';
+            import { readFileSync } from 'node:fs';
+            const set = loadSet(readFileSync(process.argv[1], 'utf8'), 'orcs.toml');
+            const distinct = set.distinctEntries();
+            const texts = [...set.entries({ n: distinct, seed: 5, unique: true })]
+                .map((e) => e.full_name);
+            let refused = '';
+            try { set.entries({ n: distinct + 1n, unique: true }); } catch (e) { refused = e.message; }
+            console.log(JSON.stringify([String(distinct), texts.length, new Set(texts).size, refused]));
+        """
+        made = limited([NODE, "--input-type=module", "-e", script,
+                        os.path.join(SETS, "orcs.toml")], cwd=self.project)
+        self.assertEqual(made.stderr, "")
+        distinct, given, different, refused = json.loads(made.stdout)
+        self.assertGreater(int(distinct), 100)
+        self.assertEqual((given, different), (int(distinct), int(distinct)))
+        self.assertTrue(refused.startswith("unique: true "), refused)
+        self.assertIn(str(int(distinct) + 1), refused)
+
+    def test_a_freed_set_ends_its_running_batches_first(self):
+        # The batch goes on after free() and gives the set's own entries; the
+        # set refuses anything more.
+        script = """
+            import { loadSet } from 'korvellin';
+            import { readFileSync } from 'node:fs';
+            const set = loadSet(readFileSync(process.argv[1], 'utf8'), 'orcs.toml');
+            const batch = set.entries({ n: 40, seed: 9 });
+            const lines = [JSON.stringify(batch.next().value)];
+            set.free();
+            for (const made of batch)
+                lines.push(JSON.stringify(made));
+            try { set.entry(9, 0); } catch (error) { lines.push(error.message); }
+            console.log(lines.join('\\n'));
+        """
+        orcs = os.path.join(SETS, "orcs.toml")
+        made = limited([NODE, "--input-type=module", "-e", script, orcs], cwd=self.project)
+        self.assertEqual(made.stderr, "")
+        expected = limited([SET_ENTRIES, orcs, "9", "0", "40", "male", "0", "0"]).stdout
+        self.assertEqual(made.stdout, expected + "the name set has been freed\n")
+
+    def test_a_bad_sets_fault_is_the_readers_with_its_place(self):
+        heading = '[set]\nname = "Bad"\n'
+        for problem, text in [
+            ("empty table", heading + '[tables]\na = []\n[given-name]\ntables = ["a"]\n'),
+            ("unknown table", heading + '[tables]\na = ["x"]\n[given-name]\ntables = ["b"]\n'),
+            ("not TOML", heading + "[tables\n"),
+            ("not UTF-8", heading.replace("Bad", "B\xffd")),
+        ]:
+            with self.subTest(problem):
+                path = os.path.join(self.project, "bad.toml")
+                with open(path, "wb") as file:
+                    file.write(text.encode("latin-1"))
+                told = limited([SET_ENTRIES, path, "1", "0", "1", "male", "0", "0"])
+                self.assertEqual(told.returncode, 1)
+                message = told.stderr.strip()
+                line, column = message[len(path) + 1:].split(":")[:2]
+                made = self.set_package(path, "entry", {"n": 1, "seed": 1})
+                self.assertEqual((made.returncode, made.stdout), (1, ""))
+                self.assertEqual(made.stderr, f"SetError {line} {column}: {message}\n")
+                self.assertNotEqual(line, "0")
+
     def test_the_version_and_the_types_are_the_releases(self):
         version = limited([NAMES, "--version"]).stdout.splitlines()[0].split()[-1]
         made = limited([NODE, "--input-type=module", "-e",
@@ -148,14 +241,14 @@ class Package(unittest.TestCase):
 
 
 def main():
-    global WEB, NAMES
-    WEB, NAMES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    global WEB, NAMES, SET_ENTRIES
+    WEB, NAMES, SET_ENTRIES = (os.path.abspath(path) for path in sys.argv[1:4])
     missing = None
     if not glob.glob(os.path.join(WEB, "korvellin-*.tgz")):
         missing = f"no web build in {WEB} (make web builds it)"
     elif not NODE or not NPM:
         missing = "no node and npm (scripts/install-deps.sh test installs them)"
-    return support.run_tests(2, missing)
+    return support.run_tests(3, missing)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -5,15 +5,16 @@ firefox-esr through its own Marionette protocol (Debian has no geckodriver). In
 both, its sheet is the companion's sheet for the same seed and options, Save
 names downloads what the program's RTF writer makes of it, hand edits and all,
 undo and redo bring back each sheet that a Generate or a Clear replaced, a bad
-seed is told and changes nothing, a batch downloads what the companion writes
-in each format (Cancel ends it), the keyboard alone generates, saves and
-prints, axe-core finds nothing in light or dark, text at 200 % loses nothing
-and nothing moves for a visitor who asks for less motion; chromium's protocol
-shows the rest (dialogs, accessibility tree and contrast, print, requests,
-languages).
+seed is told and changes nothing, a name set, shipped or picked as a file,
+gives the set composer's entries and a bad one its fault, a batch downloads
+what the companion writes in each format (Cancel ends it), the keyboard alone
+generates, saves and prints, axe-core finds nothing in light or dark, text at
+200 % loses nothing and nothing moves for a visitor who asks for less motion;
+chromium's protocol shows the rest (dialogs, accessibility tree and contrast,
+print, requests, languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
-           WEB_TEST_TOOLS_DIR [TestCase ...]
+           PATH/TO/korvellin_set_entries WEB_TEST_TOOLS_DIR [TestCase ...]
 Exits 77 (skipped) when there is no web build (make web makes it) or no
 chromium and chromedriver (scripts/install-deps.sh test installs them). The
 axe-core case is skipped when WEB_TEST_TOOLS_DIR has no axe-core
@@ -37,6 +38,7 @@ import tarfile
 import tempfile
 import threading
 import time
+import tomllib
 import unittest
 import urllib.request
 import xml.etree.ElementTree as ElementTree
@@ -44,7 +46,8 @@ import xml.etree.ElementTree as ElementTree
 from page_inspections import AXE_VIOLATIONS, LOST, MOTION, POOR_CONTRAST, SHOWN, STATES
 from web_test_support import TIMEOUT, limited, run_tests
 
-PAGE = NAMES = WRITER = AXE = None
+PAGE = NAMES = WRITER = SET_ENTRIES = AXE = None
+SETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "sets")
 CHROMIUM = shutil.which("chromium")
 CHROMEDRIVER = shutil.which("chromedriver")
 FIREFOX = shutil.which("firefox-esr")
@@ -154,6 +157,11 @@ class Chromium(Driven):
     def navigate(self, address):
         self.request("POST", f"{self.session}/url", {"url": address})
 
+    def pick_file(self, selector, path):
+        (element,) = self.request("POST", f"{self.session}/element",
+                                  {"using": "css selector", "value": selector}).values()
+        self.request("POST", f"{self.session}/element/{element}/value", {"text": path})
+
     def cdp(self, command, **parameters):
         return self.request("POST", f"{self.session}/goog/cdp/execute",
                             {"cmd": command, "params": parameters})
@@ -252,6 +260,11 @@ class Firefox(Driven):
 
     def navigate(self, address):
         self.command("WebDriver:Navigate", {"url": address})
+
+    def pick_file(self, selector, path):
+        (element,) = self.command("WebDriver:FindElement",
+                                  {"using": "css selector", "value": selector})["value"].values()
+        self.command("WebDriver:ElementSendKeys", {"id": element, "text": path})
 
     def run(self, script, *arguments):
         return self.command("WebDriver:ExecuteScript",
@@ -655,6 +668,45 @@ class SheetCases:
         self.assertEqual(self.batches(), [])
 
 
+    def set_sheet(self, set_file, seed):
+        """The sheet's lines for seed from a set, with secret names and runes: the
+        set composer's entries, laid out as the dwarves' are."""
+        made = output([SET_ENTRIES, set_file, str(seed), "0", "5", "male", "1", "0"]).decode()
+        entries = [json.loads(line) for line in made.splitlines()]
+        lines = [text for e in entries
+                 for text in (e["full_name"], e["secret_name"], e["secret_name"], "")]
+        return lines + [""]
+
+    def test_a_picked_set_file_fills_the_sheet_and_a_bad_one_changes_nothing(self):
+        # A shipped set named by the address, then a file of one's own.
+        self.browser.open(self.address("seed=7&secret=1&dethek=1&people=orcs"))
+        self.assertEqual(self.browser.run(SHEET_LINES),
+                         self.set_sheet(os.path.join(SETS, "orcs.toml"), 7))
+        runes = "return document.getElementById('sheet').children[2].firstChild.dataset.face"
+        self.assertEqual(self.browser.run(runes), "dethek")
+        elves = os.path.join(SETS, "elves.toml")
+        self.browser.pick_file("#people-file", os.path.abspath(elves))
+        self.browser.wait("return document.getElementById('people').value === 'own'")
+        self.browser.run("document.getElementById('use-seed').click()")
+        self.assertEqual(self.browser.run(SHEET_LINES), self.set_sheet(elves, 7))
+        before = self.browser.run("return document.getElementById('sheet').innerHTML")
+        bad = os.path.join(self.folder, "bad.toml")
+        with open(bad, "w") as file:
+            file.write('[set]\nname = "Bad"\n[tables]\na = []\n[given-name]\ntables = ["a"]\n')
+        told = limited([SET_ENTRIES, bad, "7", "0", "1", "male", "0", "0"])
+        self.assertEqual(told.returncode, 1)
+        # The browser names a file by its name alone.
+        message = told.stderr.decode().strip().replace(bad, "bad.toml")
+        self.assertRegex(message, r"^bad\.toml:4:5: ")
+        self.browser.pick_file("#people-file", bad)
+        self.browser.wait("return document.getElementById('message').textContent !== ''")
+        self.assertEqual(self.browser.run("return document.getElementById('message').textContent"),
+                         message)
+        self.browser.run("document.getElementById('use-seed').click()")
+        self.assertEqual(self.browser.run("return document.getElementById('sheet').innerHTML"), before)
+        self.assertEqual(self.browser.run("return document.getElementById('people').value"), "own")
+
+
 # The batch form's fields, and the companion's options for the same batch.
 BATCH_ROWS = [
     # Past 8 MiB in json and jsonl, where the worker gathers its blocks into a part.
@@ -798,8 +850,9 @@ class Page(SheetCases, unittest.TestCase):
                     for node in tree if not node.get("ignored")
                     and node["role"]["value"] in ("button", "textbox", "checkbox", "radio",
                                                   "combobox")]
+        # The file input of one's own name set is a button.
         self.assertEqual(sorted(role for role, _ in controls),
-                         ["button"] * 13 + ["checkbox"] * 5 + ["combobox"] * 2 + ["radio"] * 2
+                         ["button"] * 14 + ["checkbox"] * 5 + ["combobox"] * 3 + ["radio"] * 2
                          + ["textbox"] * 5)
         self.assertEqual([c for c in controls if not c[1].strip()], [])
         for scheme in ("light", "dark"):
@@ -826,6 +879,15 @@ def catalog(path):
 
 
 CATALOGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+# The peoples the page lists by the names their sets give: the dwarves' and the shipped ones.
+def set_name(path):
+    with open(path, "rb") as file:
+        return tomllib.load(file)["set"]["name"]
+
+
+SET_NAMES = [set_name(path) for path in
+             [os.path.join(SETS, "..", "..", "src", "generator", "sets", "dwarves.toml"),
+              *glob.glob(os.path.join(glob.escape(SETS), "*.toml"))]]
 # The page's own words that only a script or no script at all shows.
 BAD_SEED = "WebPage|The seed '%1' is not a whole number from 0 to %2: the sheet stays as it was."
 # The batch's, for a count of 0.
@@ -856,10 +918,12 @@ class Languages(unittest.TestCase):
                 continue
             language = name[:-3].rsplit("_", 1)[-1]
             texts = catalog(os.path.join(CATALOGS, name))
-            # A text shown is a translation (%1, ... filled in), or the
-            # program's name with its release: then it comes from the catalog.
-            catalogs = [re.compile(re.sub(r"%[1-9]", ".*", re.escape(text)), re.S)
-                        for text in texts.values()] + [re.compile(r"Korvellin( [0-9.]+)?")]
+            # A text shown is a translation (%1, ... filled in), the program's
+            # name with its release, or a people's name as its name set gives
+            # it: the set's own data, like the names it makes.
+            catalogs = ([re.compile(re.sub(r"%[1-9]", ".*", re.escape(text)), re.S)
+                         for text in texts.values()] + [re.compile(r"Korvellin( [0-9.]+)?")]
+                        + [re.compile(re.escape(name)) for name in SET_NAMES])
 
             def check(browser):
                 shown_language, keyed, shown, message = browser.run(SHOWN)
@@ -897,17 +961,17 @@ class Languages(unittest.TestCase):
 
 
 def main():
-    global PAGE, NAMES, WRITER, AXE
+    global PAGE, NAMES, WRITER, SET_ENTRIES, AXE
     PAGE = os.path.join(os.path.abspath(sys.argv[1]), "korvellin.html")
-    NAMES, WRITER = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
-    axe = os.path.join(os.path.abspath(sys.argv[4]), "node_modules", "axe-core", "axe.min.js")
+    NAMES, WRITER, SET_ENTRIES = (os.path.abspath(path) for path in sys.argv[2:5])
+    axe = os.path.join(os.path.abspath(sys.argv[5]), "node_modules", "axe-core", "axe.min.js")
     AXE = axe if os.path.exists(axe) else None
     missing = None
     if not os.path.exists(PAGE):
         missing = f"no {PAGE} (make web builds it)"
     elif not CHROMIUM or not CHROMEDRIVER:
         missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
-    return run_tests(4, missing)
+    return run_tests(5, missing)
 
 if __name__ == "__main__":
     sys.exit(main())

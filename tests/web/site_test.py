@@ -6,7 +6,7 @@ file's own cases), and a service worker that keeps it working once the server
 has stopped; in chromium, a manifest that makes it an app.
 
 Usage: site_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
-           [TestCase ...]
+           PATH/TO/korvellin_set_entries [TestCase ...]
 Exits 77 (skipped) when there is no web build (make web makes it) or no
 chromium and chromedriver (scripts/install-deps.sh test installs them).
 """
@@ -133,14 +133,15 @@ class HostedPage(Hosted, unittest.TestCase):
 def main():
     global SITE, SOURCE
     SITE = os.path.join(os.path.abspath(sys.argv[1]), "site")
-    page_test.NAMES, page_test.WRITER = os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    page_test.NAMES, page_test.WRITER, page_test.SET_ENTRIES = (
+        os.path.abspath(path) for path in sys.argv[2:5])
     SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
     missing = None
     if not os.path.exists(os.path.join(SITE, "index.html")):
         missing = f"no {SITE} (make web builds it)"
     elif not page_test.CHROMIUM or not page_test.CHROMEDRIVER:
         missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
-    return run_tests(3, missing)
+    return run_tests(4, missing)
 
 
 if __name__ == "__main__":

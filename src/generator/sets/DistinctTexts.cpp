@@ -135,7 +135,7 @@ public:
 
     bool ends(const std::vector<Place>& places) const
     {
-        return std::ranges::any_of(places, [this](Place at) {
+        return std::any_of(places.begin(), places.end(), [this](Place at) {
             return stepOf(at) + 1 == patterns_[patternOf(at)].size() && trie(at).ends(nodeOf(at));
         });
     }
@@ -164,7 +164,7 @@ private:
 
     static std::vector<Place> normalised(std::vector<Place> places)
     {
-        std::ranges::sort(places);
+        std::sort(places.begin(), places.end());
         places.erase(std::unique(places.begin(), places.end()), places.end());
         return places;
     }
@@ -325,7 +325,7 @@ private:
             std::vector<std::vector<Place>> moved;
             for (std::size_t k = 0; k < readings_.size(); ++k)
                 moved.push_back(readings_[k].next(places[k], byte));
-            if (std::ranges::none_of(moved, [](const auto& p) { return p.empty(); }))
+            if (std::none_of(moved.begin(), moved.end(), [](const auto& p) { return p.empty(); }))
                 next.push_back(pack(watch, moved));
         }
         return {std::move(next), ends};

@@ -51,10 +51,12 @@ std::vector<std::pair<const toml::key*, const toml::node*>> inFileOrder(const to
     std::vector<std::pair<const toml::key*, const toml::node*>> entries;
     for (const auto& [key, value] : table)
         entries.emplace_back(&key, &value);
-    std::ranges::sort(entries, {}, [](const auto& entry) {
+    const auto place = [](const auto& entry) {
         const toml::source_position at = entry.first->source().begin;
         return std::pair(at.line, at.column);
-    });
+    };
+    std::sort(entries.begin(), entries.end(),
+              [&](const auto& a, const auto& b) { return place(a) < place(b); });
     return entries;
 }
 
@@ -157,7 +159,7 @@ private:
         if (const toml::node* avoided = heading.get("avoid-given-names")) {
             for (const toml::node& given : arrayAt(*avoided, "avoid-given-names"))
                 set_.avoidedGivenNames.push_back(textAt(given, "an avoided given name"));
-            std::ranges::sort(set_.avoidedGivenNames);
+            std::sort(set_.avoidedGivenNames.begin(), set_.avoidedGivenNames.end());
             auto& names = set_.avoidedGivenNames;
             names.erase(std::unique(names.begin(), names.end()), names.end());
         }
@@ -320,7 +322,7 @@ std::variant<NameSet, SetFault> readNameSetFile(const std::filesystem::path& fil
     text << in.rdbuf();
     if (in.bad())
         return SetFault{name, 0, 0, std::string("cannot be read (") + std::strerror(errno) + ')'};
-    return parseNameSet(text.view(), name);
+    return parseNameSet(text.str(), name);
 }
 
 } // namespace korvellin

@@ -43,7 +43,7 @@ std::string list(const std::vector<std::string>& items, const std::string& inden
 // A key as TOML reads it bare where it can, else in quotes.
 std::string bareOrQuoted(std::string_view name)
 {
-    const bool bare = !name.empty() && std::ranges::all_of(name, [](char c) {
+    const bool bare = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '-' || c == '_';
     });
@@ -71,7 +71,8 @@ std::string recipeText(const NameSet& set, const PartRecipe& recipe)
     for (const std::string& pattern : patterns)
         out += "    " + pattern + ",\n";
     out += "]\n";
-    if (std::ranges::any_of(recipe.patterns, [](const Pattern& p) { return p.weight != 1; }))
+    if (std::any_of(recipe.patterns.begin(), recipe.patterns.end(),
+                    [](const Pattern& p) { return p.weight != 1; }))
         out += "weights = " + list(weights) + '\n';
     return out;
 }
@@ -81,9 +82,10 @@ std::string partText(const NameSet& set, std::string_view key, const NamePart& p
     const auto& [male, female] = part.byGender;
     const bool same =
         male.patterns.size() == female.patterns.size() &&
-        std::ranges::equal(male.patterns, female.patterns, [](const auto& a, const auto& b) {
-            return a.tables == b.tables && a.weight == b.weight;
-        });
+        std::equal(male.patterns.begin(), male.patterns.end(), female.patterns.begin(),
+                   female.patterns.end(), [](const auto& a, const auto& b) {
+                       return a.tables == b.tables && a.weight == b.weight;
+                   });
     if (same)
         return "\n[" + std::string(key) + "]\n" + recipeText(set, male);
     return "\n[" + std::string(key) + ".male]\n" + recipeText(set, male) + "\n[" +

@@ -35,7 +35,8 @@ std::size_t SetComposer::Choice::draw(RandomSource& random) const
     // With every weight 1 the draw is the position, as the built-in composer's.
     if (ends.back() == ends.size())
         return drawn;
-    return static_cast<std::size_t>(std::ranges::upper_bound(ends, drawn) - ends.begin());
+    return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), drawn) -
+                                    ends.begin());
 }
 
 SetComposer::SetComposer(NameSet set)
@@ -87,7 +88,8 @@ void SetComposer::compose(RandomSource& random, TGender gender, bool secretNames
 
 bool SetComposer::refused(const SetEntry& entry, bool clean) const
 {
-    if (std::ranges::binary_search(set_.avoidedGivenNames, entry.givenName))
+    if (std::binary_search(set_.avoidedGivenNames.begin(), set_.avoidedGivenNames.end(),
+                           entry.givenName))
         return true;
     return clean &&
            (containsOffensiveWord(entry.everydayName()) || containsOffensiveWord(entry.secretName));

@@ -172,7 +172,7 @@ std::variant<NameSet, SetFault> learnNameSet(std::string_view list, std::string_
             return SetFault{file, lineNumber, 1,
                             "not a name: longer than " + std::to_string(LongestName) + " bytes"};
         const std::string name(line);
-        if (std::ranges::find(names, name) != names.end())
+        if (std::find(names.begin(), names.end(), name) != names.end())
             continue;
         names.push_back(name);
         const std::vector<std::string> parts = syllables(letters);
@@ -199,7 +199,7 @@ std::variant<NameSet, SetFault> learnNameSet(std::string_view list, std::string_
         recipe.patterns.push_back(std::move(pattern));
     }
     set.givenName = NamePart{{recipe, recipe}};
-    std::ranges::sort(names);
+    std::sort(names.begin(), names.end());
     set.avoidedGivenNames = std::move(names);
     return set;
 }

@@ -24,10 +24,10 @@ public:
     // every sheet. A template so that a sheet known to the caller (a stream
     // writing millions of entries) is called directly rather than through its
     // interface. The options are tested independently: the Dethek option without
-    // secret names gives an empty Dethek line.
-    template <class Sheet>
-    static void appendEntry(Sheet& sheet, const TNameEntry& entry,
-                            const TGenerationOptions& options)
+    // secret names gives an empty Dethek line. An entry of a name set comes in
+    // as any Entry with an everydayName() and a SecretName.
+    template <class Sheet, class Entry = TNameEntry>
+    static void appendEntry(Sheet& sheet, const Entry& entry, const TGenerationOptions& options)
     {
         appendEntry(sheet, entry.everydayName(), entry.SecretName, options);
     }

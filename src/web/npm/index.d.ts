@@ -60,3 +60,53 @@ export function entries(batch: Batch): Entries;
 
 /** How many different entries the choices can make. */
 export function distinctEntries(choices?: Choices): bigint;
+
+/** One entry of a name set; gender is null for a set without genders. */
+export interface SetEntry {
+  readonly given_name: string;
+  readonly family_name: string;
+  readonly full_name: string;
+  readonly gender: 'male' | 'female' | null;
+  /** null without secret names. */
+  readonly secret_name: string | null;
+}
+
+/** The entries of a batch of a name set. */
+export interface SetEntries extends IterableIterator<SetEntry> {
+  readonly seed: bigint;
+  readonly remaining: bigint;
+}
+
+/** A name set read by loadSet: entries of another people, with the same calls as the dwarves'. */
+export interface NameSet {
+  readonly name: string;
+  readonly description: string;
+  /** Whether its entries are male or female. */
+  readonly gendered: boolean;
+  /** @throws Error when the set refuses every draw of the entry. */
+  entry(seed: Whole, index: Whole, choices?: Choices): SetEntry;
+  /** @throws RangeError for a unique n beyond what the choices can make. */
+  entries(batch: Batch): SetEntries;
+  distinctEntries(choices?: Choices): bigint;
+  /**
+   * Frees the set's memory, once the batches still running have ended (else it
+   * is freed when collected); the set cannot be used after.
+   */
+  free(): void;
+}
+
+/** A fault in a set's text: message is "FILE:LINE:COLUMN: problem", as korvellin-names tells it. */
+export class SetError extends Error {
+  readonly file: string;
+  /** 0 for a fault of the text as a whole. */
+  readonly line: number;
+  readonly column: number;
+  readonly problem: string;
+}
+
+/**
+ * The name set a TOML text describes: a string, or a file's bytes.
+ * @param fileName names the text in its faults. Default 'set.toml'.
+ * @throws SetError with the text's first fault.
+ */
+export function loadSet(text: string | Uint8Array, fileName?: string): NameSet;

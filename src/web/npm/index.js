@@ -67,13 +67,14 @@ function fieldsOf(records) {
 
 const FieldsPerEntry = 5;
 
-// The entry whose fields start at fields[at].
+// The entry whose fields start at fields[at]; the gender field is empty for
+// a name set without genders.
 function entryFrom(fields, at, secret) {
   return Object.freeze({
     given_name: fields[at],
     family_name: fields[at + 1],
     full_name: fields[at + 2],
-    gender: fields[at + 3],
+    gender: fields[at + 3] || null,
     secret_name: secret ? fields[at + 4] : null,
   });
 }
@@ -94,23 +95,36 @@ export function distinctEntries(choices = {}) {
 }
 
 // A sequence left unfinished and forgotten is freed when it is collected.
-const unfinished = new FinalizationRegistry((sequence) => core._korvellin_web_free_sequence(sequence));
+const unfinished = new FinalizationRegistry(({ kind, sequence }) => kind.free(sequence));
+
+// The core's calls for a kind of sequence: the dwarves' and a name set's.
+const DwarfSequences = {
+  next: (sequence) => core._korvellin_web_next(sequence),
+  fields: () => fieldsOf(core._korvellin_web_records()),
+  remaining: (sequence) => core._korvellin_web_remaining(sequence),
+  free: (sequence) => core._korvellin_web_free_sequence(sequence),
+};
 
 /** The entries of a batch, made as they are asked for, a few hundred at a time. */
 class Entries {
+  #kind;
   #sequence;
   #secret;
   #seed;
+  // Called once the batch has ended: a name set's, which stays alive meanwhile.
+  #ended;
   // The batch being handed out, and where its next entry starts.
   #fields = [];
   #at = 0;
   #inBatch = 0;
 
-  constructor(sequence, seed, secret) {
+  constructor(kind, sequence, seed, secret, ended = () => {}) {
+    this.#kind = kind;
     this.#sequence = sequence;
     this.#secret = secret;
     this.#seed = seed;
-    unfinished.register(this, sequence, this);
+    this.#ended = ended;
+    unfinished.register(this, { kind, sequence }, this);
   }
 
   /** The seed, to make the same batch again. */
@@ -121,17 +135,23 @@ class Entries {
   /** How many entries are still to come. */
   get remaining() {
     const waiting = BigInt(this.#inBatch - this.#at / FieldsPerEntry);
-    return this.#sequence ? core._korvellin_web_remaining(this.#sequence) + waiting : 0n;
+    return this.#sequence ? this.#kind.remaining(this.#sequence) + waiting : 0n;
   }
 
   next() {
     if (!this.#sequence)
       return { done: true, value: undefined };
     if (this.#at === this.#inBatch * FieldsPerEntry) {
-      this.#inBatch = core._korvellin_web_next(this.#sequence);
-      if (this.#inBatch === 0)
-        return this.return();
-      this.#fields = fieldsOf(core._korvellin_web_records());
+      this.#inBatch = this.#kind.next(this.#sequence);
+      if (this.#inBatch === 0) {
+        // A name set may refuse every draw of an entry before the batch is made.
+        const refused = this.#kind.remaining(this.#sequence) > 0n;
+        this.return();
+        if (refused)
+          throw refusedDraws();
+        return { done: true, value: undefined };
+      }
+      this.#fields = this.#kind.fields();
       this.#at = 0;
     }
     const made = entryFrom(this.#fields, this.#at, this.#secret);
@@ -143,8 +163,9 @@ class Entries {
   return() {
     if (this.#sequence) {
       unfinished.unregister(this);
-      core._korvellin_web_free_sequence(this.#sequence);
+      this.#kind.free(this.#sequence);
       this.#sequence = 0;
+      this.#ended();
     }
     return { done: true, value: undefined };
   }
@@ -152,6 +173,10 @@ class Entries {
   [Symbol.iterator]() {
     return this;
   }
+}
+
+function refusedDraws() {
+  return new Error('the set refused every draw of an entry: nearly all it makes are left out');
 }
 
 /**
@@ -170,5 +195,152 @@ export function entries({ n, seed, first = 0, unique = false, ...choices } = {})
     const refusal = core.UTF8ToString(core._korvellin_web_refusal());
     throw new RangeError(refusal || 'not enough memory for a unique sequence');
   }
-  return new Entries(sequence, chosenSeed, chosen[1]);
+  return new Entries(DwarfSequences, sequence, chosenSeed, chosen[1]);
+}
+
+// A name set's records: five fields an entry, as for the dwarves', without
+// the byte count in front.
+function setFields() {
+  const start = core._korvellin_web_set_records();
+  const size = core._korvellin_web_set_records_size();
+  return decoder.decode(core.HEAPU8.subarray(start, start + size)).split('\n');
+}
+
+const SetSequences = {
+  next: (sequence) => core._korvellin_web_set_next(sequence),
+  fields: setFields,
+  remaining: (sequence) => core._korvellin_web_set_remaining(sequence),
+  free: (sequence) => core._korvellin_web_free_set_sequence(sequence),
+};
+
+// text: a string, or its bytes as they are (a file's, whose faults of UTF-8
+// the set's reader tells).
+function withBytes(text, use) {
+  const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
+  const pointer = core._malloc(bytes.length + 1);
+  try {
+    core.HEAPU8.set(bytes, pointer);
+    return use(pointer, bytes.length);
+  } finally {
+    core._free(pointer);
+  }
+}
+
+/** A fault in a name set's text, told as korvellin-names tells it. */
+export class SetError extends Error {
+  constructor(message, file, line, column, problem) {
+    super(message);
+    this.name = 'SetError';
+    this.file = file;
+    this.line = line;
+    this.column = column;
+    this.problem = problem;
+  }
+}
+
+// A set forgotten without free() is freed when it is collected.
+const unfreedSets = new FinalizationRegistry((loaded) => core._korvellin_web_free_set(loaded));
+
+/** A name set read from its text: entries of another people, as korvellin-names --set makes them. */
+class NameSet {
+  #loaded;
+  // Batches still running, which need the set; free() waits for them.
+  #running = 0;
+  #freeing = false;
+
+  constructor(loaded) {
+    this.#loaded = loaded;
+    unfreedSets.register(this, loaded, this);
+  }
+
+  #handle() {
+    if (!this.#loaded || this.#freeing)
+      throw new Error('the name set has been freed');
+    return this.#loaded;
+  }
+
+  get name() {
+    return core.UTF8ToString(core._korvellin_web_set_name(this.#handle()));
+  }
+
+  get description() {
+    return core.UTF8ToString(core._korvellin_web_set_description(this.#handle()));
+  }
+
+  /** Whether its entries are male or female; entries of a set without genders have gender null. */
+  get gendered() {
+    return Boolean(core._korvellin_web_set_gendered(this.#handle()));
+  }
+
+  entry(seed, index, choices = {}) {
+    const chosen = options(choices);
+    if (!core._korvellin_web_set_entry(this.#handle(), whole(seed, 'seed'), whole(index, 'index'),
+      ...chosen))
+      throw refusedDraws();
+    return entryFrom(setFields(), 0, chosen[1]);
+  }
+
+  distinctEntries(choices = {}) {
+    return core._korvellin_web_set_distinct_entries(this.#handle(), ...options(choices));
+  }
+
+  entries({ n, seed, first = 0, unique = false, ...choices } = {}) {
+    const count = whole(n, 'n');
+    const chosen = options(choices);
+    const start = whole(first, 'first');
+    yesOrNo(unique, 'unique');
+    const chosenSeed = seed === undefined ? core._korvellin_web_clock_seed() : whole(seed, 'seed');
+    const sequence = core._korvellin_web_set_sequence(this.#handle(), chosenSeed, start, count,
+      ...chosen, unique);
+    if (!sequence) {
+      const refusal = core.UTF8ToString(core._korvellin_web_set_refusal());
+      throw new RangeError(refusal || 'not enough memory for a unique sequence');
+    }
+    // The batch keeps this object, and so the set, alive until it ends.
+    ++this.#running;
+    return new Entries(SetSequences, sequence, chosenSeed, chosen[1], () => {
+      if (--this.#running === 0 && this.#freeing)
+        this.#free();
+    });
+  }
+
+  /**
+   * Frees the set's memory: now, or once its running batches have ended. The
+   * set cannot be used after.
+   */
+  free() {
+    this.#freeing = true;
+    if (this.#running === 0)
+      this.#free();
+  }
+
+  #free() {
+    if (this.#loaded) {
+      unfreedSets.unregister(this);
+      core._korvellin_web_free_set(this.#loaded);
+      this.#loaded = 0;
+    }
+  }
+}
+
+/**
+ * The name set a TOML text describes (a string, or a file's bytes as a
+ * Uint8Array); fileName names it in its faults.
+ * @throws SetError with the first fault in the text.
+ */
+export function loadSet(text, fileName = 'set.toml') {
+  if (typeof text !== 'string' && !(text instanceof Uint8Array))
+    throw new TypeError(`text must be a string or a Uint8Array, not ${shown(text)}`);
+  if (typeof fileName !== 'string')
+    throw new TypeError(`fileName must be a string, not ${shown(fileName)}`);
+  const loaded = withBytes(text, (textAt, textSize) => withBytes(fileName, (nameAt, nameSize) =>
+    core._korvellin_web_load_set(textAt, textSize, nameAt, nameSize)));
+  if (!loaded) {
+    const problem = core.UTF8ToString(core._korvellin_web_set_fault_problem());
+    if (!problem)
+      throw new Error('not enough memory for the name set');
+    throw new SetError(core.UTF8ToString(core._korvellin_web_set_fault_message()), fileName,
+      core._korvellin_web_set_fault_line(), core._korvellin_web_set_fault_column(), problem);
+  }
+  return new NameSet(loaded);
 }

@@ -4,12 +4,14 @@
 // the page is the program's save of the same sheet, byte for byte.
 
 #include "generator/seeded/EntrySequence.h"
+#include "generator/sets/SetComposer.h"
 #include "sheet/model/PlainSheet.h"
 #include "sheet/model/RtfWriter.h"
 #include "sheet/run/GenerationRun.h"
 
 #include <cstdint>
 #include <emscripten/emscripten.h>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +37,30 @@ void appendFormat(std::string& out, const TTextAttributes& format)
     out += std::to_string(format.Size);
 }
 
+// The sheet as the script reads it, kept until the next sheet.
+const char* sheetText(const PlainSheet& sheet)
+{
+    generated.clear();
+    for (const SheetParagraph& paragraph : sheet.content()) {
+        appendFormat(generated, paragraph.markFormat);
+        for (const SheetRun& run : paragraph.runs) {
+            generated += '\t';
+            appendFormat(generated, run.format);
+            generated += '\t';
+            generated += run.text;
+        }
+        generated += '\n';
+    }
+    return generated.c_str();
+}
+
+// A set's entry as the generation run writes entries.
+struct SheetEntry {
+    std::string everyday;
+    std::string SecretName;
+    const std::string& everydayName() const { return everyday; }
+};
+
 } // namespace
 
 extern "C" {
@@ -52,18 +78,29 @@ korvellin_web_generate_sheet(std::uint64_t seed, std::uint32_t gender, bool secr
         generation.DethekTranslation = dethek;
         GenerationRun::appendEntry(sheet, entry->names, generation);
     }
-    generated.clear();
-    for (const SheetParagraph& paragraph : sheet.content()) {
-        appendFormat(generated, paragraph.markFormat);
-        for (const SheetRun& run : paragraph.runs) {
-            generated += '\t';
-            appendFormat(generated, run.format);
-            generated += '\t';
-            generated += run.text;
-        }
-        generated += '\n';
+    return sheetText(sheet);
+}
+
+// The same from a name set the script loaded (korvellin_web_set_composer gives
+// its composer): its entries written as the built-in ones are. A secret name in runes keeps every
+// letter: one the Dethek face lacks is shown by the page in its ordinary face.
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_generate_set_sheet(const SetComposer* composer,
+                                                                  std::uint64_t seed,
+                                                                  std::uint32_t gender, bool secret,
+                                                                  bool dethek)
+{
+    const EntryOptions options{static_cast<GenderChoice>(gender), secret, false};
+    PlainSheet sheet;
+    for (std::uint64_t index = 0; index < GenerationRun::EntriesPerRun; ++index) {
+        const std::optional<SetEntry> entry = composer->entry(seed, index, options);
+        if (!entry)
+            break;
+        TGenerationOptions generation = options.generation(entry->gender.value_or(TGender::Male));
+        generation.DethekTranslation = dethek;
+        GenerationRun::appendEntry(sheet, SheetEntry{entry->everydayName(), entry->secretName},
+                                   generation);
     }
-    return generated.c_str();
+    return sheetText(sheet);
 }
 
 // The format every sheet starts from: its face, a tab, its size.

@@ -103,6 +103,7 @@ function addressFor(seed) {
     parts.push('secret=1');
   if (options.secret && options.dethek)
     parts.push('dethek=1');
+  parts.push(...peopleAddress());
   return `#${parts.join('&')}`;
 }
 
@@ -111,7 +112,7 @@ let core;
 let BaseFormat;
 
 function generate(seed) {
-  const text = core.UTF8ToString(core._korvellin_web_generate_sheet(
+  const text = core.UTF8ToString(peopleSheet(
     seed, options.gender === 'female' ? 1 : 0, options.secret, options.secret && options.dethek));
   showParagraphs(paragraphsOf(text));
   seedInput.value = String(seed);
@@ -119,7 +120,7 @@ function generate(seed) {
   say('');
 }
 
-// #seed=N&gender=female&secret=1&dethek=1: the same sheet again.
+// #seed=N&gender=female&secret=1&dethek=1&people=elves: the same sheet again.
 function generateFromAddress() {
   const fields = new URLSearchParams(location.hash.slice(1));
   if (!fields.has('seed'))
@@ -132,6 +133,7 @@ function generateFromAddress() {
   options.gender = fields.get('gender') === 'female' ? 'female' : 'male';
   options.secret = fields.get('secret') === '1';
   options.dethek = options.secret && fields.get('dethek') === '1';
+  choosePeopleFromAddress(fields);
   generate(seed);
 }
 
@@ -194,8 +196,9 @@ function sheetContent() {
   return paragraphs;
 }
 
+// text: a string, or bytes as they are.
 function withBytes(text, use) {
-  const bytes = new TextEncoder().encode(text);
+  const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
   const pointer = core._malloc(bytes.length + 1);
   try {
     core.HEAPU8.set(bytes, pointer);
@@ -274,6 +277,7 @@ async function start() {
   core = await createCore();
   const [face, size] = core.UTF8ToString(core._korvellin_web_base_format()).split('\t');
   BaseFormat = { face, size: Number(size) };
+  setUpPeople();
   document.getElementById('generate').onclick = () => generate(newSeed());
   document.getElementById('clear').onclick = confirmClear;
   document.getElementById('save').onclick = save;

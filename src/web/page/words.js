@@ -57,6 +57,12 @@ const PageWords = {
   download: QT_TRANSLATE_NOOP('WebPage', 'Download'),
   //: The name of the progress bar.
   entriesMade: QT_TRANSLATE_NOOP('WebPage', 'Entries made'),
+  //: The list of peoples whose names the sheet holds (the dwarves, elves, ...).
+  people: QT_TRANSLATE_NOOP('WebPage', 'People'),
+  //: A file input: a name set file of the visitor's own.
+  ownSet: QT_TRANSLATE_NOOP('WebPage', 'Your own name set'),
+  //: %1 is the name of the file the visitor picked.
+  cannotRead: QT_TRANSLATE_NOOP('WebPage', '%1: cannot be read'),
 
   // Many names at once: what became of a batch.
   //: %1 is what the visitor gave as the number of entries, %2 the largest.

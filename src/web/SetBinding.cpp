@@ -1,0 +1,250 @@
+// Name sets for the script of the npm package and the page: a set read from
+// the text the script hands over, its entries and its count of different
+// entries, as plain functions over numbers and bytes. The reader, its faults,
+// the entries and the refusal of a unique count are the core's.
+
+#include "generator/seeded/EntryOptions.h"
+#include "generator/seeded/EntrySequence.h"
+#include "generator/sets/DistinctTexts.h"
+#include "generator/sets/NameSetFile.h"
+#include "generator/sets/SetComposer.h"
+
+#include <cstdint>
+#include <emscripten/emscripten.h>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+
+namespace {
+
+using namespace korvellin;
+
+// A set read from the script's text, with what makes its entries.
+struct LoadedSet {
+    explicit LoadedSet(NameSet read)
+        : set(read)
+        , composer(std::move(read))
+    {
+    }
+
+    NameSet set; // for its count; the composer keeps a copy of its own
+    SetComposer composer;
+};
+
+// The entries of a set from one index on, as EntrySequence gives the built-in
+// ones: a unique one leaves out every entry whose texts an earlier one had.
+struct SetSequence {
+    const LoadedSet* loaded;
+    std::uint64_t seed;
+    std::uint64_t index;
+    std::uint64_t remaining;
+    EntryOptions options;
+    bool unique;
+    std::unordered_set<std::string> seen;
+};
+
+EntryOptions entryOptions(std::uint32_t gender, bool secret, bool clean)
+{
+    return {static_cast<GenderChoice>(gender), secret, clean};
+}
+
+// Entries as the script reads them: each entry's fields ended by a newline, in
+// the order of the companion's jsonl keys (given, family, full, gender,
+// secret); the gender field is empty for a set without genders, the secret
+// field without secret names.
+std::string records;
+
+void appendField(std::string_view field)
+{
+    records += field;
+    records += '\n';
+}
+
+void appendEntry(const SetEntry& entry)
+{
+    appendField(entry.givenName);
+    appendField(entry.familyName);
+    appendField(entry.everydayName());
+    appendField(!entry.gender ? "" : *entry.gender == TGender::Male ? "male" : "female");
+    appendField(entry.secretName);
+}
+
+// The texts that make an entry the same as another, whatever its gender.
+std::string textsOf(const SetEntry& entry, bool secret)
+{
+    std::string texts = entry.givenName + '\n' + entry.familyName;
+    if (secret)
+        texts += '\n' + entry.secretName;
+    return texts;
+}
+
+SetFault fault;
+std::string faultMessage;
+std::string refusal;
+
+} // namespace
+
+extern "C" {
+
+// A set read from text (UTF-8, size bytes), or null with the fault told by
+// korvellin_web_set_fault_*: fileName names the text in it. The script frees
+// the set with korvellin_web_free_set.
+EMSCRIPTEN_KEEPALIVE LoadedSet* korvellin_web_load_set(const char* text, std::uint32_t size,
+                                                       const char* fileName,
+                                                       std::uint32_t fileNameSize)
+{
+    auto read = parseNameSet({text, size}, {fileName, fileNameSize});
+    if (auto* found = std::get_if<SetFault>(&read)) {
+        fault = std::move(*found);
+        faultMessage = fault.message();
+        return nullptr;
+    }
+    fault = {};
+    faultMessage.clear();
+    return new (std::nothrow) LoadedSet(std::get<NameSet>(std::move(read)));
+}
+
+// The last fault: "FILE:LINE:COLUMN: what", its line and column (0 for a
+// fault of the text as a whole), and what is wrong alone.
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_fault_message()
+{
+    return faultMessage.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_fault_line()
+{
+    return fault.line;
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_fault_column()
+{
+    return fault.column;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_fault_problem()
+{
+    return fault.problem.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void korvellin_web_free_set(LoadedSet* loaded)
+{
+    delete loaded;
+}
+
+// What makes the set's entries, for the page's sheet (SheetBinding.cpp).
+EMSCRIPTEN_KEEPALIVE const SetComposer* korvellin_web_set_composer(const LoadedSet* loaded)
+{
+    return &loaded->composer;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_name(const LoadedSet* loaded)
+{
+    return loaded->set.name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_description(const LoadedSet* loaded)
+{
+    return loaded->set.description.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_gendered(const LoadedSet* loaded)
+{
+    return loaded->set.gendered;
+}
+
+// The records korvellin_web_set_entry and korvellin_web_set_next wrote, and
+// their size in bytes.
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_records()
+{
+    return records.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_records_size()
+{
+    return static_cast<std::uint32_t>(records.size());
+}
+
+// Entry index of seed seed (gender 0 male, 1 female, 2 any); false when the
+// set refused SetComposer::MaximumDraws draws in a row.
+EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_entry(const LoadedSet* loaded, std::uint64_t seed,
+                                                  std::uint64_t index, std::uint32_t gender,
+                                                  bool secret, bool clean)
+{
+    records.clear();
+    const std::optional<SetEntry> made =
+        loaded->composer.entry(seed, index, entryOptions(gender, secret, clean));
+    if (made)
+        appendEntry(*made);
+    return made.has_value();
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_set_distinct_entries(const LoadedSet* loaded,
+                                                                      std::uint32_t gender,
+                                                                      bool secret, bool clean)
+{
+    return distinctSetEntries(loaded->set, entryOptions(gender, secret, clean));
+}
+
+// A sequence the script frees with korvellin_web_free_set_sequence before the
+// set, or null when a unique one is refused (korvellin_web_set_refusal says
+// why) or memory runs out (the refusal is then empty).
+EMSCRIPTEN_KEEPALIVE SetSequence*
+korvellin_web_set_sequence(const LoadedSet* loaded, std::uint64_t seed, std::uint64_t first,
+                           std::uint64_t count, std::uint32_t gender, bool secret, bool clean,
+                           bool unique)
+{
+    refusal.clear();
+    const EntryOptions options = entryOptions(gender, secret, clean);
+    if (unique) {
+        const std::uint64_t distinct = distinctSetEntries(loaded->set, options);
+        if (count > distinct) {
+            refusal = UniqueCountRefusal{count, distinct}.message("unique: true");
+            return nullptr;
+        }
+    }
+    return new (std::nothrow) SetSequence{loaded, seed, first, count, options, unique, {}};
+}
+
+EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_refusal()
+{
+    return refusal.c_str();
+}
+
+// The sequence's next entries into the records, up to 256 of them; none once
+// it has given them all, or when the set refused an entry (the sequence then
+// has some remaining).
+EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_next(SetSequence* sequence)
+{
+    constexpr std::uint32_t MostEntries = 256;
+    records.clear();
+    std::uint32_t count = 0;
+    while (count < MostEntries && sequence->remaining > 0) {
+        const std::optional<SetEntry> made =
+            sequence->loaded->composer.entry(sequence->seed, sequence->index++, sequence->options);
+        if (!made)
+            break;
+        if (sequence->unique &&
+            !sequence->seen.insert(textsOf(*made, sequence->options.secretNames)).second)
+            continue;
+        appendEntry(*made);
+        --sequence->remaining;
+        ++count;
+    }
+    return count;
+}
+
+EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_set_remaining(const SetSequence* sequence)
+{
+    return sequence->remaining;
+}
+
+EMSCRIPTEN_KEEPALIVE void korvellin_web_free_set_sequence(SetSequence* sequence)
+{
+    delete sequence;
+}
+
+} // extern "C"
