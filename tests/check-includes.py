@@ -20,7 +20,8 @@ LAYERS = [
     ["generator/seeded", "sheet/run"],
     ["generator/sets"],
     ["cli", "library", "python"],
-    ["web", "web/page", "Qt"],
+    ["web", "Qt"],
+    ["web/page"], # the page's core holds the web core's name sets
     ["sheet/qt", "ui/look", "ui/commands"],
     ["ui/editor", "ui/output", "ui/start"],
     ["ui/windows"],

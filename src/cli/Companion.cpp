@@ -4,18 +4,16 @@
 #include "cli/CompanionTexts.h"
 #include "cli/DethekSpelling.h"
 #include "cli/EntryOutput.h"
-#include "cli/EntryView.h"
 #include "cli/LearnCommand.h"
 #include "cli/OutputBuffer.h"
+#include "cli/SetEntryOutput.h"
 #include "generator/seeded/EntrySequence.h"
 #include "generator/sets/NameSetFile.h"
 #include "generator/sets/SetComposer.h"
 #include "generator/sets/SetSequence.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -29,42 +27,6 @@ constexpr std::string_view ProgramName = "korvellin-names";
 constexpr int Success = 0;
 constexpr int WriteFailed = 1;
 constexpr int BadUsage = 2; // also a list of names that cannot be learned from
-
-// A loaded set's entries, each handed on as a view, until the count or the
-// entry the set refused to make.
-class SetEntries {
-public:
-    SetEntries(SetSequence& entries, bool plain)
-        : sequence(entries)
-        , plain_(plain)
-    {
-    }
-
-    template <class Write> bool next(Write write)
-    {
-        auto step = sequence.next();
-        if (auto* refusal = std::get_if<SetDrawsRefusal>(&step)) {
-            refusal_ = *refusal;
-            return false;
-        }
-        const SetEntry* entry = std::get<const SetEntry*>(step);
-        if (!entry)
-            return false;
-        everyday_ = entry->everydayName();
-        write(EntryView{entry->givenName, entry->familyName, everyday_, entry->secretName,
-                        entry->gender, plain_});
-        return true;
-    }
-
-    const std::optional<SetDrawsRefusal>& refusal() const { return refusal_; }
-
-    SetSequence& sequence;
-
-private:
-    bool plain_;
-    std::string everyday_;
-    std::optional<SetDrawsRefusal> refusal_;
-};
 
 // A reader that stops early (head, a pager) is not an error; anything else is.
 int finish(const OutputBuffer& out, std::FILE* err)
@@ -99,16 +61,6 @@ std::string setMismatch(const CompanionOptions& options, const NameSet& set)
     if (options.dethek)
         return dethekGap(set, options.entries.gender);
     return {};
-}
-
-// Whether no text of the set needs quoting or escaping in the formats: every
-// entry is made of these texts.
-bool hasPlainTexts(const NameSet& set)
-{
-    return std::ranges::all_of(set.tables, [](const NameTable& table) {
-        return std::ranges::all_of(
-            table.texts, [](const WeightedText& text) { return needsNoEscaping(text.text); });
-    });
 }
 
 // Either sequence, or the refusal, as one variant.

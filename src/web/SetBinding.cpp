@@ -8,6 +8,7 @@
 #include "generator/sets/DistinctTexts.h"
 #include "generator/sets/NameSetFile.h"
 #include "generator/sets/SetComposer.h"
+#include "web/LoadedSet.h"
 
 #include <cstdint>
 #include <emscripten/emscripten.h>
@@ -22,18 +23,6 @@
 namespace {
 
 using namespace korvellin;
-
-// A set read from the script's text, with what makes its entries.
-struct LoadedSet {
-    explicit LoadedSet(NameSet read)
-        : set(read)
-        , composer(std::move(read))
-    {
-    }
-
-    NameSet set; // for its count; the composer keeps a copy of its own
-    SetComposer composer;
-};
 
 // The entries of a set from one index on, as EntrySequence gives the built-in
 // ones: a unique one leaves out every entry whose texts an earlier one had.
@@ -138,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE void korvellin_web_free_set(LoadedSet* loaded)
 // What makes the set's entries, for the page's sheet (SheetBinding.cpp).
 EMSCRIPTEN_KEEPALIVE const SetComposer* korvellin_web_set_composer(const LoadedSet* loaded)
 {
-    return &loaded->composer;
+    return loaded->composer.get();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_name(const LoadedSet* loaded)
@@ -154,6 +143,11 @@ EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_description(const LoadedSet* 
 EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_gendered(const LoadedSet* loaded)
 {
     return loaded->set.gendered;
+}
+
+EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_has_secret_names(const LoadedSet* loaded)
+{
+    return loaded->set.secretName.has_value();
 }
 
 // The records korvellin_web_set_entry and korvellin_web_set_next wrote, and
@@ -176,7 +170,7 @@ EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_entry(const LoadedSet* loaded, std::
 {
     records.clear();
     const std::optional<SetEntry> made =
-        loaded->composer.entry(seed, index, entryOptions(gender, secret, clean));
+        loaded->composer->entry(seed, index, entryOptions(gender, secret, clean));
     if (made)
         appendEntry(*made);
     return made.has_value();
@@ -224,7 +218,7 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_next(SetSequence* sequence)
     std::uint32_t count = 0;
     while (count < MostEntries && sequence->remaining > 0) {
         const std::optional<SetEntry> made =
-            sequence->loaded->composer.entry(sequence->seed, sequence->index++, sequence->options);
+            sequence->loaded->composer->entry(sequence->seed, sequence->index++, sequence->options);
         if (!made)
             break;
         if (sequence->unique &&

@@ -667,6 +667,43 @@ class SheetCases:
         time.sleep(0.5)
         self.assertEqual(self.batches(), [])
 
+    def test_a_batch_of_a_set_is_the_companions_and_refuses_as_it_does(self):
+        elves = os.path.join(SETS, "elves.toml")
+        orcs = os.path.abspath(os.path.join(SETS, "orcs.toml"))
+        self.browser.open(self.address("seed=1&people=elves"))
+        for fields, options in [
+                ({"count": "2000", "seed": "11", "gender": "female", "secret": True,
+                  "clean": True}, ["-n", "2000", "--seed", "11", "--gender", "female",
+                                   "--secret", "--clean"]),
+                ({"count": "300", "seed": "4", "first": "18446744073709551500", "gender": "any",
+                  "secret": False, "clean": False, "unique": True}, ["-n", "300", "--seed", "4", "--first",
+                                    "18446744073709551500", "--gender", "any", "--unique"])]:
+            for extension, format in [("jsonl", "jsonl"), ("csv", "csv"), ("rtf", "rtf")]:
+                with self.subTest(format, **fields):
+                    made = self.downloaded(f"names.{extension}", FILL_BATCH,
+                                           {**fields, "format": format})
+                    self.assertEqual(made, output([NAMES, "--set", elves, "--format", format,
+                                                   *options]))
+        # Past the set's different entries: the companion's words.
+        refusal = limited([NAMES, "--set", elves, "--unique", "-n", "360001"]).stderr.decode()
+        refusal = refusal.split("option '--unique' ", 1)[1].strip()
+        self.remove_batches()
+        self.browser.run(FILL_BATCH, {"count": "360001", "gender": "male", "unique": True,
+                                      "format": "json"})
+        self.browser.wait(BATCH_MESSAGE + " !== ''")
+        self.assertEqual(self.browser.run(BATCH_MESSAGE), "No entry twice " + refusal)
+        time.sleep(0.5)
+        self.assertEqual(self.batches(), [])
+        # One's own file; a set without genders takes none (the companion refuses one).
+        self.browser.pick_file("#people-file", orcs)
+        self.browser.wait("return document.getElementById('people').value === 'own'")
+        self.assertTrue(self.browser.run("return document.getElementById('batch-gender').disabled"))
+        made = self.downloaded("names.tsv", FILL_BATCH,
+                               {"count": "500", "seed": "8", "first": "0", "gender": "female", "secret": True,
+                                "unique": False, "format": "tsv"})
+        self.assertEqual(made, output([NAMES, "--set", orcs, "--format", "tsv", "-n", "500",
+                                       "--seed", "8", "--secret"]))
+
 
     def set_sheet(self, set_file, seed):
         """The sheet's lines for seed from a set, with secret names and runes: the

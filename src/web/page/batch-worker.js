@@ -1,12 +1,38 @@
 'use strict';
 // The page's worker: it runs after the page's core (createCore, and the
 // coreOptions that find its WebAssembly) in one script, makes one batch and
-// hands back the file, or the core's refusal. Each block
+// hands back the file, or the core's refusal. A batch of a name set's people
+// brings the set's text and file name, which the worker's core loads as the
+// page's did. Each block
 // the core writes is kept as it comes, and its entry count told as progress.
 
+// The set in the worker's core, read as the page read it; 0 for the dwarves.
+function loadedSet(core, set) {
+  if (!set)
+    return 0;
+  const inCore = (text) => {
+    const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
+    const pointer = core._malloc(bytes.length + 1);
+    core.HEAPU8.set(bytes, pointer);
+    return [pointer, bytes.length];
+  };
+  const [text, size] = inCore(set.text);
+  const [name, nameSize] = inCore(set.file);
+  const loaded = core._korvellin_web_load_set(text, size, name, nameSize);
+  core._free(text);
+  core._free(name);
+  return loaded;
+}
+
 self.onmessage = async (event) => {
-  const { seed, first, count, format, gender, secret, clean, unique } = event.data;
+  const { set, seed, first, count, format, gender, secret, clean, unique } = event.data;
   const core = await createCore(coreOptions);
+  const loaded = loadedSet(core, set);
+  if (set && !loaded) {
+    const fault = core.UTF8ToString(core._korvellin_web_set_fault_message());
+    self.postMessage({ refusal: fault || `${set.file}: not enough memory for the name set` });
+    return;
+  }
   // The file so far: blocks, gathered into a part of it every few megabytes so
   // that the browser keeps one copy of what is written, not two.
   const parts = [];
@@ -29,7 +55,7 @@ self.onmessage = async (event) => {
       self.postMessage({ done });
     }
   };
-  const refusal = core.UTF8ToString(core._korvellin_web_batch(
+  const refusal = core.UTF8ToString(core._korvellin_web_batch(loaded,
     BigInt(seed), BigInt(first), BigInt(count), format, gender, secret, clean, unique));
   if (refusal !== '') {
     self.postMessage({ refusal });

@@ -60,9 +60,12 @@ function batchRequest() {
   const option = fields.format.selectedOptions[0];
   return {
     seed, first, count,
+    set: chosenSetSource(),
     format: BatchFormats.indexOf(fields.format.value),
-    gender: BatchGenders.indexOf(fields.gender.value),
-    secret: fields.secret.checked, clean: fields.clean.checked, unique: fields.unique.checked,
+    // Without the choice, what korvellin-names takes without the option.
+    gender: fields.gender.disabled ? 0 : BatchGenders.indexOf(fields.gender.value),
+    secret: !fields.secret.disabled && fields.secret.checked,
+    clean: fields.clean.checked, unique: fields.unique.checked,
     fileName: `names.${option.dataset.extension}`,
   };
 }
@@ -129,6 +132,16 @@ function makeBatch(event) {
   showRunning(true);
 }
 
+// A set without secret names or without genders offers neither for its batch,
+// as korvellin-names refuses to make them.
+function showPeopleChoices() {
+  const fields = batchForm.elements;
+  const loaded = people.loaded;
+  fields.secret.disabled = loaded !== 0 && !core._korvellin_web_set_has_secret_names(loaded);
+  fields.gender.disabled = loaded !== 0 && !core._korvellin_web_set_gendered(loaded);
+}
+
+document.addEventListener('korvellin-people', showPeopleChoices);
 batchForm.onsubmit = makeBatch;
 batchCancel.onclick = () => {
   if (running)

@@ -7,8 +7,9 @@
 const BuiltInPeople = 'dwarves';
 const OwnPeople = 'own';
 
-// key: 'dwarves', a shipped set's key, or 'own'; loaded: the core's set.
-const people = { key: BuiltInPeople, loaded: 0, byKey: new Map() };
+// key: 'dwarves', a shipped set's key, or 'own'; loaded: the core's set;
+// sources: each set's text and file name, which the batch's worker loads.
+const people = { key: BuiltInPeople, loaded: 0, byKey: new Map(), sources: new Map() };
 
 function loadSetBytes(bytes, fileName) {
   const loaded = withBytes(bytes, (text, size) => withBytes(fileName, (name, nameSize) =>
@@ -23,6 +24,12 @@ function choosePeople(key) {
   people.key = people.byKey.has(key) ? key : BuiltInPeople;
   people.loaded = people.byKey.get(people.key) || 0;
   document.getElementById('people').value = people.key;
+  document.dispatchEvent(new Event('korvellin-people'));
+}
+
+// The chosen set's text and file name, or null for the dwarves.
+function chosenSetSource() {
+  return people.loaded ? people.sources.get(people.key) : null;
 }
 
 // The sheet of a seed from the chosen people, as the core writes it.
@@ -68,6 +75,7 @@ function readOwnSet(input, select) {
     if (people.byKey.has(OwnPeople))
       core._korvellin_web_free_set(people.byKey.get(OwnPeople));
     people.byKey.set(OwnPeople, made.loaded);
+    people.sources.set(OwnPeople, { text: new Uint8Array(reader.result), file: file.name });
     addPeopleOption(select, OwnPeople,
       `${core.UTF8ToString(core._korvellin_web_set_name(made.loaded))} (${file.name})`);
     choosePeople(OwnPeople);
@@ -95,6 +103,7 @@ function setUpPeople() {
   for (const shipped of KorvellinShippedSets) {
     const made = loadSetBytes(shipped.text, shipped.file);
     people.byKey.set(shipped.key, made.loaded);
+    people.sources.set(shipped.key, { text: shipped.text, file: shipped.file });
     addPeopleOption(select, shipped.key, core.UTF8ToString(core._korvellin_web_set_name(made.loaded)));
   }
   select.onchange = () => choosePeople(select.value);
