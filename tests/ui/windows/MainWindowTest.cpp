@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -278,7 +279,14 @@ private slots:
         WindowDriver driver;
         const QImage expected =
             korvellin::ui::pictureIcon(QStringLiteral("korvellin")).pixmap(32).toImage();
-        QTRY_COMPARE(driver.window().windowIcon().pixmap(32).toImage(), expected);
+        // Waited for by hand: QTRY_COMPARE's own timeout arithmetic narrows a
+        // chrono count to int, which newer Qt headers make a conversion warning.
+        QElapsedTimer waited;
+        waited.start();
+        while (driver.window().windowIcon().pixmap(32).toImage() != expected &&
+               waited.elapsed() < 5000)
+            QTest::qWait(10);
+        QCOMPARE(driver.window().windowIcon().pixmap(32).toImage(), expected);
     }
 
     // Each start seeds its random source from the clock, so two windows opened one
