@@ -39,9 +39,10 @@ CASES = [
      {"gender": "any", "secret": True, "clean": True}),
 ]
 # seed, first, n: the first and last seeds, a run past the last index to 0,
-# and entry 369 of seed 7, which with any gender and secret names is drawn
-# again when clean.
-SPANS = [(7, 0, 40), (7, 360, 20), (0, 1_000_000, 25), (LARGEST, LARGEST - 4, 10)]
+# entry 369 of seed 7, which with any gender and secret names is drawn again
+# when clean, and a run over two ends of the package's batches of 1024.
+SPANS = [(7, 0, 40), (7, 360, 20), (0, 1_000_000, 25), (LARGEST, LARGEST - 4, 10),
+         (5, 1000, 2100)]
 
 
 def limited(command, cwd=None, env=None):

@@ -30,9 +30,10 @@ public:
                 third_ = &word;
         }
 
-        // The first and second words drawn, or null.
+        // The words drawn, in order, or null.
         const tables::Word* first() const { return first_; }
         const tables::Word* second() const { return second_; }
+        const tables::Word* third() const { return third_; }
 
         NameText text() const
         {

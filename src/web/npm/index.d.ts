@@ -36,7 +36,7 @@ export interface Batch extends Choices {
   unique?: boolean;
 }
 
-/** The entries of a batch, made as they are asked for, a few hundred at a time. */
+/** The entries of a batch, made as they are asked for, up to about a thousand at a time. */
 export interface Entries extends IterableIterator<Entry> {
   readonly seed: bigint;
   /** How many entries are still to come. */

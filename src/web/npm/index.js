@@ -65,18 +65,51 @@ function fieldsOf(records) {
   return decoder.decode(core.HEAPU8.subarray(start, start + size)).split('\n');
 }
 
-const FieldsPerEntry = 5;
+// Entries are plain objects, each the caller's own: freezing each one took
+// about as long as making it. Both kinds of record give objects of one shape.
 
-// The entry whose fields start at fields[at]; the gender field is empty for
-// a name set without genders.
+// The entry whose fields are the records' at fields[at * 5]: five fields an
+// entry. The gender field is empty for a name set without genders.
 function entryFrom(fields, at, secret) {
-  return Object.freeze({
-    given_name: fields[at],
-    family_name: fields[at + 1],
-    full_name: fields[at + 2],
-    gender: fields[at + 3] || null,
-    secret_name: secret ? fields[at + 4] : null,
-  });
+  const first = at * 5;
+  return {
+    given_name: fields[first],
+    family_name: fields[first + 1],
+    full_name: fields[first + 2],
+    gender: fields[first + 3] || null,
+    secret_name: secret ? fields[first + 4] : null,
+  };
+}
+
+// The text of each piece the generator joins entries' texts from (see
+// EntryPieces.h), by its number: a few thousand, decoded once.
+const pieces = (() => {
+  const start = core._korvellin_web_pieces();
+  return decoder.decode(core.HEAPU8.subarray(start, start + core._korvellin_web_pieces_size()))
+    .split('\n');
+})();
+
+const SlotsPerEntry = 8;
+
+// The slots of the generator's entries, read anew after each call into it,
+// for the memory may have grown meanwhile.
+function slotsOf(address, entries) {
+  const first = address >> 2;
+  return core.HEAPU32.subarray(first, first + entries * SlotsPerEntry);
+}
+
+// Entry at of slots: each text its slots' pieces joined (given name 1, family
+// name 1, full name 2, gender 1, secret name 3).
+function entryOfSlots(slots, at, secret) {
+  const first = at * SlotsPerEntry;
+  return {
+    given_name: pieces[slots[first]],
+    family_name: pieces[slots[first + 1]],
+    full_name: pieces[slots[first + 2]] + pieces[slots[first + 3]],
+    gender: pieces[slots[first + 4]],
+    secret_name: secret
+      ? pieces[slots[first + 5]] + pieces[slots[first + 6]] + pieces[slots[first + 7]] : null,
+  };
 }
 
 /** The release of the generator, as korvellin-names --version names it. */
@@ -85,8 +118,8 @@ export const version = core.UTF8ToString(core._korvellin_web_version());
 /** Entry `index` of seed `seed`: korvellin-names --seed seed --first index -n 1. */
 export function entry(seed, index, choices = {}) {
   const chosen = options(choices);
-  const records = core._korvellin_web_entry(whole(seed, 'seed'), whole(index, 'index'), ...chosen);
-  return entryFrom(fieldsOf(records), 0, chosen[1]);
+  const slots = core._korvellin_web_entry(whole(seed, 'seed'), whole(index, 'index'), ...chosen);
+  return entryOfSlots(slotsOf(slots, 1), 0, chosen[1]);
 }
 
 /** How many different entries the options can make. */
@@ -97,15 +130,24 @@ export function distinctEntries(choices = {}) {
 // A sequence left unfinished and forgotten is freed when it is collected.
 const unfinished = new FinalizationRegistry(({ kind, sequence }) => kind.free(sequence));
 
-// The core's calls for a kind of sequence: the dwarves' and a name set's.
+// The core's calls for a kind of sequence: the dwarves' plain and unique ones
+// and a name set's. next makes a batch, of which entry reads one after batch.
 const DwarfSequences = {
-  next: (sequence) => core._korvellin_web_next(sequence),
-  fields: () => fieldsOf(core._korvellin_web_records()),
+  next: (sequence) => core._korvellin_web_next_slots(sequence),
+  batch: (made) => slotsOf(core._korvellin_web_slots(), made),
+  entry: entryOfSlots,
   remaining: (sequence) => core._korvellin_web_remaining(sequence),
   free: (sequence) => core._korvellin_web_free_sequence(sequence),
 };
 
-/** The entries of a batch, made as they are asked for, a few hundred at a time. */
+const UniqueDwarfSequences = {
+  ...DwarfSequences,
+  next: (sequence) => core._korvellin_web_next(sequence),
+  batch: () => fieldsOf(core._korvellin_web_records()),
+  entry: entryFrom,
+};
+
+/** The entries of a batch, made as they are asked for, up to about a thousand at a time. */
 class Entries {
   #kind;
   #sequence;
@@ -113,10 +155,10 @@ class Entries {
   #seed;
   // Called once the batch has ended: a name set's, which stays alive meanwhile.
   #ended;
-  // The batch being handed out, and where its next entry starts.
-  #fields = [];
-  #at = 0;
+  // The batch being handed out, its size, and its next entry.
+  #batch;
   #inBatch = 0;
+  #at = 0;
 
   constructor(kind, sequence, seed, secret, ended = () => {}) {
     this.#kind = kind;
@@ -134,14 +176,14 @@ class Entries {
 
   /** How many entries are still to come. */
   get remaining() {
-    const waiting = BigInt(this.#inBatch - this.#at / FieldsPerEntry);
+    const waiting = BigInt(this.#inBatch - this.#at);
     return this.#sequence ? this.#kind.remaining(this.#sequence) + waiting : 0n;
   }
 
   next() {
     if (!this.#sequence)
       return { done: true, value: undefined };
-    if (this.#at === this.#inBatch * FieldsPerEntry) {
+    if (this.#at === this.#inBatch) {
       this.#inBatch = this.#kind.next(this.#sequence);
       if (this.#inBatch === 0) {
         // A name set may refuse every draw of an entry before the batch is made.
@@ -151,12 +193,10 @@ class Entries {
           throw refusedDraws();
         return { done: true, value: undefined };
       }
-      this.#fields = this.#kind.fields();
+      this.#batch = this.#kind.batch(this.#inBatch);
       this.#at = 0;
     }
-    const made = entryFrom(this.#fields, this.#at, this.#secret);
-    this.#at += FieldsPerEntry;
-    return { done: false, value: made };
+    return { done: false, value: this.#kind.entry(this.#batch, this.#at++, this.#secret) };
   }
 
   // Called by a loop that stops early, too.
@@ -195,7 +235,8 @@ export function entries({ n, seed, first = 0, unique = false, ...choices } = {})
     const refusal = core.UTF8ToString(core._korvellin_web_refusal());
     throw new RangeError(refusal || 'not enough memory for a unique sequence');
   }
-  return new Entries(DwarfSequences, sequence, chosenSeed, chosen[1]);
+  const kind = core._korvellin_web_unique(sequence) ? UniqueDwarfSequences : DwarfSequences;
+  return new Entries(kind, sequence, chosenSeed, chosen[1]);
 }
 
 // A name set's records: five fields an entry, as for the dwarves', without
@@ -208,7 +249,8 @@ function setFields() {
 
 const SetSequences = {
   next: (sequence) => core._korvellin_web_set_next(sequence),
-  fields: setFields,
+  batch: setFields,
+  entry: entryFrom,
   remaining: (sequence) => core._korvellin_web_set_remaining(sequence),
   free: (sequence) => core._korvellin_web_free_set_sequence(sequence),
 };
