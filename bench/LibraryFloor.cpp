@@ -73,32 +73,19 @@ void floorEntry(const korvellin::EntrySeeds& seeds, std::uint64_t index,
     entry.gender = male ? KORVELLIN_GENDER_MALE : KORVELLIN_GENDER_FEMALE;
 }
 
-// One entry a call as korvellin_make_entry is called: given the seed, which
-// it mixes, not a source made once for every entry.
-[[gnu::noinline, gnu::flatten]] void floorCall(std::uint64_t seed, std::uint64_t index,
-                                               const korvellin_options& options,
-                                               korvellin_entry& entry)
+// Calls run with the options, its code made for each choice of gender and
+// secret names so that the choice is a constant in it, as in the library's
+// loops: the test of an option is not made for every entry.
+template <class Run> void withFixedChoice(const korvellin_options& options, Run run)
 {
-    floorEntry(korvellin::EntrySeeds(seed), index, options, entry);
-}
-
-// 1024 entries a call as korvellin_make_entries is called: given the seed
-// and the options, which are read once, the loop made for each choice of them
-// so that they are constants in it.
-[[gnu::noinline, gnu::flatten]] void floorBatch(std::uint64_t seed, std::uint64_t first,
-                                                const korvellin_options& options,
-                                                korvellin_entry* entries, std::size_t count)
-{
-    const korvellin::EntrySeeds seeds(seed);
-    const auto loop = [&](std::uint32_t gender, std::uint32_t secret) {
+    const auto runWith = [&](std::uint32_t gender, std::uint32_t secret) {
         korvellin_options fixed = options;
         fixed.gender = gender;
         fixed.secret_names = secret;
-        for (std::size_t k = 0; k < count; ++k)
-            floorEntry(seeds, first + k, fixed, entries[k]);
+        run(fixed);
     };
     const auto withSecret = [&](std::uint32_t gender) {
-        return options.secret_names != 0 ? loop(gender, 1) : loop(gender, 0);
+        return options.secret_names != 0 ? runWith(gender, 1) : runWith(gender, 0);
     };
     switch (options.gender) {
     case KORVELLIN_GENDER_MALE:
@@ -108,6 +95,30 @@ void floorEntry(const korvellin::EntrySeeds& seeds, std::uint64_t index,
     default:
         return withSecret(KORVELLIN_GENDER_ANY);
     }
+}
+
+// One entry a call as korvellin_make_entry is called: given the seed, which
+// it mixes, not a source made once for every entry.
+[[gnu::noinline, gnu::flatten]] void floorCall(std::uint64_t seed, std::uint64_t index,
+                                               const korvellin_options& options,
+                                               korvellin_entry& entry)
+{
+    const korvellin::EntrySeeds seeds(seed);
+    withFixedChoice(
+        options, [&](const korvellin_options& fixed) { floorEntry(seeds, index, fixed, entry); });
+}
+
+// 1024 entries a call as korvellin_make_entries is called: given the seed
+// and the options, which are read once.
+[[gnu::noinline, gnu::flatten]] void floorBatch(std::uint64_t seed, std::uint64_t first,
+                                                const korvellin_options& options,
+                                                korvellin_entry* entries, std::size_t count)
+{
+    const korvellin::EntrySeeds seeds(seed);
+    withFixedChoice(options, [&](const korvellin_options& fixed) {
+        for (std::size_t k = 0; k < count; ++k)
+            floorEntry(seeds, first + k, fixed, entries[k]);
+    });
 }
 
 korvellin_options chosen(korvellin_gender gender, bool secret)
