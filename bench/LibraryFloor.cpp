@@ -43,6 +43,13 @@ const Word& draw(korvellin::RandomSource& random, const std::array<Word, N>& tab
 void floorEntry(const korvellin::EntrySeeds& seeds, std::uint64_t index,
                 const korvellin_options& options, korvellin_entry& entry)
 {
+    // Cleared first, while the draws are made (after them is slower), field by
+    // field: one block of 256 bytes is cleared by a slow string store, and a
+    // loop over the fields is a loop.
+    std::memset(entry.given_name, 0, Field);
+    std::memset(entry.family_name, 0, Field);
+    std::memset(entry.full_name, 0, Field);
+    std::memset(entry.secret_name, 0, Field);
     korvellin::RandomSource random = seeds.source(index);
     bool male = options.gender == KORVELLIN_GENDER_MALE;
     if (options.gender == KORVELLIN_GENDER_ANY)
@@ -52,12 +59,6 @@ void floorEntry(const korvellin::EntrySeeds& seeds, std::uint64_t index,
     const Word& firstHalf = draw(random, FamilyFirstHalves);
     const Word& secondHalf =
         male ? draw(random, MaleFamilySecondHalves) : draw(random, FemaleFamilySecondHalves);
-    // Field by field, each a fixed size: one block of 256 bytes is cleared by a
-    // slow string store, and a loop over the fields is a loop.
-    std::memset(entry.given_name, 0, Field);
-    std::memset(entry.family_name, 0, Field);
-    std::memset(entry.full_name, 0, Field);
-    std::memset(entry.secret_name, 0, Field);
     char* end = put(put(entry.given_name, stem), ending);
     end[-1] = '\0';
     put(put(entry.family_name, firstHalf), secondHalf);
@@ -72,25 +73,52 @@ void floorEntry(const korvellin::EntrySeeds& seeds, std::uint64_t index,
     entry.gender = male ? KORVELLIN_GENDER_MALE : KORVELLIN_GENDER_FEMALE;
 }
 
+// Calls run with the options, its code made for each choice of gender and
+// secret names so that the choice is a constant in it, as in the library's
+// loops: the test of an option is not made for every entry.
+template <class Run> void withFixedChoice(const korvellin_options& options, Run run)
+{
+    const auto runWith = [&](std::uint32_t gender, std::uint32_t secret) {
+        korvellin_options fixed = options;
+        fixed.gender = gender;
+        fixed.secret_names = secret;
+        run(fixed);
+    };
+    const auto withSecret = [&](std::uint32_t gender) {
+        return options.secret_names != 0 ? runWith(gender, 1) : runWith(gender, 0);
+    };
+    switch (options.gender) {
+    case KORVELLIN_GENDER_MALE:
+        return withSecret(KORVELLIN_GENDER_MALE);
+    case KORVELLIN_GENDER_FEMALE:
+        return withSecret(KORVELLIN_GENDER_FEMALE);
+    default:
+        return withSecret(KORVELLIN_GENDER_ANY);
+    }
+}
+
 // One entry a call as korvellin_make_entry is called: given the seed, which
 // it mixes, not a source made once for every entry.
 [[gnu::noinline, gnu::flatten]] void floorCall(std::uint64_t seed, std::uint64_t index,
                                                const korvellin_options& options,
                                                korvellin_entry& entry)
 {
-    floorEntry(korvellin::EntrySeeds(seed), index, options, entry);
+    const korvellin::EntrySeeds seeds(seed);
+    withFixedChoice(
+        options, [&](const korvellin_options& fixed) { floorEntry(seeds, index, fixed, entry); });
 }
 
-// 1024 entries a call as korvellin_make_entries is called: given the seed,
-// and the options by value, so that the entries' stores cannot change them
-// and the loop reads them once.
+// 1024 entries a call as korvellin_make_entries is called: given the seed
+// and the options, which are read once.
 [[gnu::noinline, gnu::flatten]] void floorBatch(std::uint64_t seed, std::uint64_t first,
-                                                const korvellin_options options,
+                                                const korvellin_options& options,
                                                 korvellin_entry* entries, std::size_t count)
 {
     const korvellin::EntrySeeds seeds(seed);
-    for (std::size_t k = 0; k < count; ++k)
-        floorEntry(seeds, first + k, options, entries[k]);
+    withFixedChoice(options, [&](const korvellin_options& fixed) {
+        for (std::size_t k = 0; k < count; ++k)
+            floorEntry(seeds, first + k, fixed, entries[k]);
+    });
 }
 
 korvellin_options chosen(korvellin_gender gender, bool secret)
@@ -101,7 +129,9 @@ korvellin_options chosen(korvellin_gender gender, bool secret)
     return options;
 }
 
-constexpr std::uint64_t Seed = 1;
+// Read at run time, as a caller's seed is: a constant would let the compiler
+// fold the seed's mixing into the floor, work the library does on every call.
+volatile std::uint64_t Seed = 1;
 constexpr std::size_t Batch = 1024;
 constexpr std::uint64_t Entries = 1 << 20; // in each timed run
 // A shared machine's medians differ by a few per cent between runs of the
@@ -149,23 +179,27 @@ int main(int argc, char** argv)
     std::vector<Way> ways{
         {"floor, one entry a call",
          [](const korvellin_options& options, korvellin_entry* entries) {
+             const std::uint64_t seed = Seed;
              for (std::uint64_t i = 0; i < Entries; ++i)
-                 floorCall(Seed, i, options, entries[0]);
+                 floorCall(seed, i, options, entries[0]);
          }},
         {"korvellin_make_entry",
          [](const korvellin_options& options, korvellin_entry* entries) {
+             const std::uint64_t seed = Seed;
              for (std::uint64_t i = 0; i < Entries; ++i)
-                 korvellin_make_entry(Seed, i, &options, entries, sizeof(korvellin_entry));
+                 korvellin_make_entry(seed, i, &options, entries, sizeof(korvellin_entry));
          }},
         {"floor, 1024 entries a call",
          [](const korvellin_options& options, korvellin_entry* entries) {
+             const std::uint64_t seed = Seed;
              for (std::uint64_t i = 0; i < Entries; i += Batch)
-                 floorBatch(Seed, i, options, entries, Batch);
+                 floorBatch(seed, i, options, entries, Batch);
          }},
         {"korvellin_make_entries",
          [](const korvellin_options& options, korvellin_entry* entries) {
+             const std::uint64_t seed = Seed;
              for (std::uint64_t i = 0; i < Entries; i += Batch)
-                 korvellin_make_entries(Seed, i, &options, entries, Batch, sizeof(korvellin_entry));
+                 korvellin_make_entries(seed, i, &options, entries, Batch, sizeof(korvellin_entry));
          }},
     };
     std::vector<korvellin_entry> entries(Batch);

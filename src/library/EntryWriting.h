@@ -92,15 +92,55 @@ korvellin_status writeEntries(Source& source, korvellin_entry* entries, std::siz
 // Entries first, first + 1, ... of a plain batch, from its sources, composed
 // straight into the caller's array (EntryFields): no entry is made twice.
 // It allocates nothing and nothing in it can fail.
-inline void composeEntries(const EntrySeeds& seeds, std::uint64_t first,
-                           const EntryOptions& options, korvellin_entry* entries, std::size_t count,
-                           std::size_t entrySize) noexcept
+inline void composeEach(const EntrySeeds& seeds, std::uint64_t first, const EntryOptions& options,
+                        korvellin_entry* entries, std::size_t count, std::size_t entrySize) noexcept
 {
     auto* to = reinterpret_cast<unsigned char*>(entries);
     for (std::size_t k = 0; k < count; ++k, to += entrySize) {
         EntryFields fields(to);
         fields.finish(composeSeeded(seeds, first + k, options, fields), entrySize);
     }
+}
+
+// With clean, entries are checked, and drawn again, by calls: out of line, and
+// given by value, so that the loops without clean call nothing and keep all
+// they use in registers.
+[[gnu::noinline]] inline void composeCleanEntries(const EntrySeeds seeds, std::uint64_t first,
+                                                  const EntryOptions options,
+                                                  korvellin_entry* entries, std::size_t count,
+                                                  std::size_t entrySize) noexcept
+{
+    composeEach(seeds, first, options, entries, count, entrySize);
+}
+
+// Without clean, one loop for each choice of gender and secret names, in which
+// the choice is a constant: an entry then makes only its own draws' tests. Read
+// from the options in every entry, the choice and the calls' spills cost a
+// sixth of a single entry and a fifth of a batch's.
+inline void composeEntries(const EntrySeeds& seeds, std::uint64_t first,
+                           const EntryOptions& options, korvellin_entry* entries, std::size_t count,
+                           std::size_t entrySize) noexcept
+{
+    if (options.clean) {
+        composeCleanEntries(seeds, first, options, entries, count, entrySize);
+        return;
+    }
+    const auto plain = [&](GenderChoice gender) {
+        if (options.secretNames)
+            composeEach(seeds, first, {.gender = gender, .secretNames = true}, entries, count,
+                        entrySize);
+        else
+            composeEach(seeds, first, {.gender = gender}, entries, count, entrySize);
+    };
+    switch (options.gender) {
+    case GenderChoice::Male:
+        return plain(GenderChoice::Male);
+    case GenderChoice::Female:
+        return plain(GenderChoice::Female);
+    case GenderChoice::Any:
+        break;
+    }
+    plain(GenderChoice::Any);
 }
 
 } // namespace korvellin::library

@@ -63,6 +63,10 @@ inline korvellin_status makeEntries(std::uint64_t seed, std::uint64_t first,
                                     const korvellin_options* options, korvellin_entry* entries,
                                     std::size_t count, std::size_t entrySize)
 {
+    // Mixed before the checks, which the processor predicts and passes while
+    // it mixes: an entry's draws wait on the seed, and a single call mixing it
+    // after them took a thirteenth longer.
+    const korvellin::EntrySeeds seeds(seed);
     EntryOptions chosen;
     if (const korvellin_status status = readOptions(options, chosen); status != KORVELLIN_OK)
         return status;
@@ -70,7 +74,7 @@ inline korvellin_status makeEntries(std::uint64_t seed, std::uint64_t first,
         status != KORVELLIN_OK)
         return status;
     // Nothing to guard: composing in place allocates nothing and cannot fail.
-    composeEntries(korvellin::EntrySeeds(seed), first, chosen, entries, count, entrySize);
+    composeEntries(seeds, first, chosen, entries, count, entrySize);
     return KORVELLIN_OK;
 }
 
