@@ -25,32 +25,24 @@ static_assert(plain(tables::GivenNameStems) && plain(tables::MaleEndings) &&
               plain(tables::SecretSyllables1) && plain(tables::SecretSyllables2) &&
               plain(tables::SecretSyllables3));
 
-// A given, family or secret name as it is; the full name, which may be
-// longer than NameText::Capacity, goes by writeEverydayName.
-[[gnu::always_inline]] inline void writeText(OutputBuffer& out, std::string_view text, bool padded)
+// A text as it is.
+template <class View>
+[[gnu::always_inline]] inline void writeText(OutputBuffer& out, std::string_view text)
 {
-    if (padded)
+    if constexpr (View::padded)
         out.writeFrom<NameText::Capacity>(text.data(), text.size());
     else
         out.write(text);
 }
 
-void writeEverydayName(OutputBuffer& out, const EntryView& entry)
+template <class View> void writeTsvFields(OutputBuffer& out, const View& entry, bool secret)
 {
-    if (entry.padded)
-        out.writeFrom<2 * NameText::Capacity>(entry.everydayName.data(), entry.everydayName.size());
-    else
-        out.write(entry.everydayName);
-}
-
-void writeTsvFields(OutputBuffer& out, const EntryView& entry, bool secret)
-{
-    writeText(out, entry.givenName, entry.padded);
+    writeText<View>(out, entry.givenName);
     out.put('\t');
-    writeText(out, entry.familyName, entry.padded);
+    writeText<View>(out, entry.familyName);
     if (secret) {
         out.put('\t');
-        writeText(out, entry.secretName, entry.padded);
+        writeText<View>(out, entry.secretName);
     }
 }
 
@@ -66,11 +58,12 @@ void writeQuotedCsvField(OutputBuffer& out, std::string_view text)
     out.put('"');
 }
 
+template <class View>
 [[gnu::always_inline]] inline void writeCsvField(OutputBuffer& out, std::string_view text,
-                                                 const EntryView& entry)
+                                                 const View& entry)
 {
     if (entry.plain || text.find_first_of("\",") == std::string_view::npos)
-        writeText(out, text, entry.padded);
+        writeText<View>(out, text);
     else
         writeQuotedCsvField(out, text);
 }
@@ -95,28 +88,30 @@ void writeEscapedJsonText(OutputBuffer& out, std::string_view text)
     }
 }
 
+template <class View>
 [[gnu::always_inline]] inline void writeJsonText(OutputBuffer& out, std::string_view text,
-                                                 const EntryView& entry)
+                                                 const View& entry)
 {
     if (entry.plain)
-        writeText(out, text, entry.padded);
+        writeText<View>(out, text);
     else
         writeEscapedJsonText(out, text);
 }
 
 } // namespace
 
-void writeNames(OutputBuffer& out, const EntryView& entry, bool secret)
+template <class View> void writeNames(OutputBuffer& out, const View& entry, bool secret)
 {
-    writeEverydayName(out, entry);
+    writeText<View>(out, entry.everydayStart);
+    writeText<View>(out, entry.everydayEnd);
     if (secret) {
         out.put('\t');
-        writeText(out, entry.secretName, entry.padded);
+        writeText<View>(out, entry.secretName);
     }
     out.put('\n');
 }
 
-void writeTsv(OutputBuffer& out, const EntryView& entry, bool secret)
+template <class View> void writeTsv(OutputBuffer& out, const View& entry, bool secret)
 {
     writeTsvFields(out, entry, secret);
     out.put('\n');
@@ -127,7 +122,7 @@ void writeCsvHeader(OutputBuffer& out, bool secret)
     out.write(secret ? "given_name,family_name,secret_name\r\n" : "given_name,family_name\r\n");
 }
 
-void writeCsv(OutputBuffer& out, const EntryView& entry, bool secret)
+template <class View> void writeCsv(OutputBuffer& out, const View& entry, bool secret)
 {
     writeCsvField(out, entry.givenName, entry);
     out.put(',');
@@ -139,17 +134,15 @@ void writeCsv(OutputBuffer& out, const EntryView& entry, bool secret)
     out.write("\r\n");
 }
 
-void writeJsonObject(OutputBuffer& out, const EntryView& entry, bool secret)
+template <class View> void writeJsonObject(OutputBuffer& out, const View& entry, bool secret)
 {
     out.write(R"({"given_name":")");
     writeJsonText(out, entry.givenName, entry);
     out.write(R"(","family_name":")");
     writeJsonText(out, entry.familyName, entry);
     out.write(R"(","full_name":")");
-    if (entry.plain)
-        writeEverydayName(out, entry);
-    else
-        writeJsonText(out, entry.everydayName, entry);
+    writeJsonText(out, entry.everydayStart, entry);
+    writeJsonText(out, entry.everydayEnd, entry);
     if (!entry.gender)
         out.write(R"(","gender":null,"secret_name":)");
     else if (*entry.gender == TGender::Male)
@@ -164,5 +157,15 @@ void writeJsonObject(OutputBuffer& out, const EntryView& entry, bool secret)
         out.write("null}");
     }
 }
+
+// The formats for each maker's view.
+template void writeNames(OutputBuffer&, const BuiltInEntryView&, bool);
+template void writeTsv(OutputBuffer&, const BuiltInEntryView&, bool);
+template void writeCsv(OutputBuffer&, const BuiltInEntryView&, bool);
+template void writeJsonObject(OutputBuffer&, const BuiltInEntryView&, bool);
+template void writeNames(OutputBuffer&, const SetEntryView&, bool);
+template void writeTsv(OutputBuffer&, const SetEntryView&, bool);
+template void writeCsv(OutputBuffer&, const SetEntryView&, bool);
+template void writeJsonObject(OutputBuffer&, const SetEntryView&, bool);
 
 } // namespace korvellin::cli

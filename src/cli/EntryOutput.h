@@ -3,7 +3,7 @@
 // The companion's output: entries in each of its formats, written as they are
 // made. No command line and no Qt here, so that the web core writes its
 // downloads with the same code. The entries come from a source with
-// next(write), which hands its next entry to write as an EntryView and is
+// next(write), which hands its next entry to write as its view and is
 // false once there is none: the built-in composer's below, or a loaded set's.
 
 #include "cli/CompanionOptions.h"
@@ -38,8 +38,7 @@ public:
         const SeededEntry* entry = sequence.next();
         if (!entry)
             return false;
-        const BuiltInEntryView view(entry->names, entry->gender);
-        write(view.view());
+        write(BuiltInEntryView(entry->names, entry->gender));
         return true;
     }
 
@@ -53,10 +52,23 @@ void writeEntries(const CompanionOptions& options, Entries& entries, OutputBuffe
                   ProgressLine& progress, WriteEntry writeEntry)
 {
     // A sheet's lines are the same for either gender, or none.
-    while (out.good() && entries.next([&](const EntryView& entry) {
+    while (out.good() && entries.next([&](const auto& entry) {
         writeEntry(entry, options.generation(entry.gender.value_or(TGender::Male)));
     }))
         progress.entryDone();
+}
+
+// Each entry as a generation run appends it to a sheet.
+template <class Entries, class Sheet>
+void writeSheetEntries(const CompanionOptions& options, Entries& entries, OutputBuffer& out,
+                       ProgressLine& progress, Sheet& sheet)
+{
+    EverydayNameJoiner everyday;
+    writeEntries(options, entries, out, progress,
+                 [&](const auto& entry, const TGenerationOptions& generation) {
+                     GenerationRun::appendEntry(sheet, everyday.joined(entry), entry.secretName,
+                                                generation);
+                 });
 }
 
 // Names lines composed where they are written; a plain sequence only.
@@ -79,11 +91,7 @@ void writeRtfSheet(const CompanionOptions& options, Entries& entries, OutputBuff
         return out.good();
     });
     RtfStreamingSheet sheet(writer);
-    writeEntries(options, entries, out, progress,
-                 [&sheet](const EntryView& entry, const TGenerationOptions& generation) {
-                     GenerationRun::appendEntry(sheet, entry.everydayName, entry.secretName,
-                                                generation);
-                 });
+    writeSheetEntries(options, entries, out, progress, sheet);
     [[maybe_unused]] const bool written = writer.finish();
 }
 
@@ -99,11 +107,7 @@ void writeFormat(const CompanionOptions& options, Entries& entries, OutputBuffer
     switch (options.format) {
     case OutputFormat::Text: {
         StreamingSheet sheet(out);
-        writeEntries(options, entries, out, progress,
-                     [&sheet](const EntryView& entry, const TGenerationOptions& generation) {
-                         GenerationRun::appendEntry(sheet, entry.everydayName, entry.secretName,
-                                                    generation);
-                     });
+        writeSheetEntries(options, entries, out, progress, sheet);
         break;
     }
     case OutputFormat::Names:
@@ -113,29 +117,26 @@ void writeFormat(const CompanionOptions& options, Entries& entries, OutputBuffer
                 break;
             }
         }
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         writeNames(out, entry, secret);
-                     });
+        writeEntries(
+            options, entries, out, progress,
+            [&](const auto& entry, const TGenerationOptions&) { writeNames(out, entry, secret); });
         break;
     case OutputFormat::Tsv:
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         writeTsv(out, entry, secret);
-                     });
+        writeEntries(
+            options, entries, out, progress,
+            [&](const auto& entry, const TGenerationOptions&) { writeTsv(out, entry, secret); });
         break;
     case OutputFormat::Csv:
         writeCsvHeader(out, secret);
-        writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
-                         writeCsv(out, entry, secret);
-                     });
+        writeEntries(
+            options, entries, out, progress,
+            [&](const auto& entry, const TGenerationOptions&) { writeCsv(out, entry, secret); });
         break;
     case OutputFormat::Json: {
         out.put('[');
         std::string_view before = "\n";
         writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
+                     [&](const auto& entry, const TGenerationOptions&) {
                          out.write(before);
                          before = ",\n";
                          writeJsonObject(out, entry, secret);
@@ -145,7 +146,7 @@ void writeFormat(const CompanionOptions& options, Entries& entries, OutputBuffer
     }
     case OutputFormat::Jsonl:
         writeEntries(options, entries, out, progress,
-                     [&](const EntryView& entry, const TGenerationOptions&) {
+                     [&](const auto& entry, const TGenerationOptions&) {
                          writeJsonObject(out, entry, secret);
                          out.put('\n');
                      });

@@ -38,8 +38,9 @@ public:
         if (!entry)
             return false;
         everyday_ = entry->everydayName();
-        write(EntryView{entry->givenName, entry->familyName, everyday_, entry->secretName,
-                        entry->gender, plain_});
+        write(SetEntryView{
+            {entry->givenName, entry->familyName, everyday_, {}, entry->secretName, entry->gender},
+            plain_});
         return true;
     }
 

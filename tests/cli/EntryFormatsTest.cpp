@@ -36,7 +36,7 @@ std::string written(const std::function<void(OutputBuffer&)>& write)
     return text;
 }
 
-// A built-in entry's full name is joined by whole-capacity copies; texts longer
+// A built-in entry's texts are written by whole-capacity copies; texts longer
 // than any entry's, from operations called again and again, still arrive whole.
 TEST(EntryFormats, TextsLongerThanAnyEntrysArriveWhole)
 {
@@ -53,9 +53,9 @@ TEST(EntryFormats, TextsLongerThanAnyEntrysArriveWhole)
         secret += "Briskul";
     }
     const BuiltInEntryView view(entry, TGender::Male);
-    EXPECT_EQ(written([&](OutputBuffer& out) { writeTsv(out, view.view(), true); }),
+    EXPECT_EQ(written([&](OutputBuffer& out) { writeTsv(out, view, true); }),
               "Nalur\t" + family + "\t" + secret + "\n");
-    EXPECT_EQ(written([&](OutputBuffer& out) { writeNames(out, view.view(), true); }),
+    EXPECT_EQ(written([&](OutputBuffer& out) { writeNames(out, view, true); }),
               "Nalur " + family + "\t" + secret + "\n");
 }
 

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -71,14 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleSet, testing::Values("elves.toml", "or
 
 // Given names spelt two ways ("Ab" + "c" and "A" + "bc"): five different
 // entries of six draws.
-const std::string Small = R"([set]
-name = "Small"
-[tables]
-starts = ["Ab", "A", "Do"]
-ends = ["c", "bc"]
-[given-name]
-tables = ["starts", "ends"]
-)";
+// A fixture's text, whole: the C functions parse sets from memory too.
+std::string fixtureText(const std::string& name)
+{
+    std::ifstream in(KORVELLIN_SET_FIXTURES "/" + name, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read the fixture " + name);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+const std::string Small = fixtureText("small.toml");
 
 SetHandle parsed(const std::string& text)
 {
@@ -220,10 +225,10 @@ TEST(SetFaults, AreTheReadersWithTheirPlace)
     const std::string longName = std::string(1022, 'a') + "\xc3\xa9"; // é straddles the end
     // text, file name, line, column
     const std::vector<std::tuple<std::string, std::string, std::uint32_t, std::uint32_t>> cases{
-        {replaced(Small, R"(["starts", "ends"])", R"(["starts", "end"])"), "bad.toml", 7, 21},
-        {replaced(Small, "name =", "nmae ="), "bad.toml", 2, 1},
+        {replaced(Small, R"(["starts", "ends"])", R"(["starts", "end"])"), "bad.toml", 8, 21},
+        {replaced(Small, "name =", "nmae ="), "bad.toml", 3, 1},
         {"\x89PNG\r\n", "picture.png", 1, 1},
-        {replaced(Small, "\"Do\"", "\"D\xC3\x28o\""), longName, 4, 23},
+        {replaced(Small, "\"Do\"", "\"D\xC3\x28o\""), longName, 5, 23},
     };
     korvellin_set_fault fault;
     for (const auto& [text, name, line, column] : cases) {

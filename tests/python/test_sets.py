@@ -19,6 +19,8 @@ TOOL = os.environ["KORVELLIN_SET_ENTRIES"]
 COMPANION = os.environ["KORVELLIN_NAMES"]
 EXAMPLES = Path(os.environ["KORVELLIN_EXAMPLE_SETS"])
 FIXTURES = Path(os.environ["KORVELLIN_SET_FIXTURES"])
+# Also parsed by the C library's tests: from its text, to plant faults in it.
+SMALL = (FIXTURES / "small.toml").read_text(encoding="utf-8")
 LAST = 2**64 - 1
 
 
@@ -100,23 +102,13 @@ class SetCompanionAgreement(unittest.TestCase):
                 self.assertEqual(made, expected)
 
 
-SMALL = """[set]
-name = "Small"
-[tables]
-starts = ["Ab", "A", "Do"]
-ends = ["c", "bc"]
-[given-name]
-tables = ["starts", "ends"]
-"""
-
-
 class SetFaults(unittest.TestCase):
     def test_a_bad_set_raises_set_error_with_its_place(self):
         # text, line, column, problem
         cases = [
-            (SMALL.replace('["starts", "ends"]', '["starts", "end"]'), 7, 21,
+            (SMALL.replace('["starts", "ends"]', '["starts", "end"]'), 8, 21,
              'no table "end" in [tables]'),
-            (SMALL.replace("name =", "nmae ="), 2, 1, 'unknown key "nmae" in [set]'),
+            (SMALL.replace("name =", "nmae ="), 3, 1, 'unknown key "nmae" in [set]'),
             ("title = 1\n", 1, 1, 'unknown key "title" in the file'),
         ]
         for text, line_number, column, problem in cases:
