@@ -47,7 +47,7 @@ UniqueEntries::UniqueEntries(bool secret, std::size_t expected, const EverydayNa
     givenByDraws_[1] = {given_, tables::GivenNameStems, tables::FemaleEndings};
     familyByDraws_[0] = {family_, tables::FamilyFirstHalves, tables::MaleFamilySecondHalves};
     familyByDraws_[1] = {family_, tables::FamilyFirstHalves, tables::FemaleFamilySecondHalves};
-    seenEveryday_.resize(given_.size() * family_.size());
+    seenEveryday_.resize((given_.size() * family_.size() + 63) / 64);
 }
 
 std::optional<std::uint64_t> UniqueEntries::numberOf(std::optional<std::uint32_t> givenAt,

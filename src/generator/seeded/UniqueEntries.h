@@ -69,9 +69,10 @@ public:
     bool isNewEveryday(std::uint64_t number)
     {
         // Below the everyday names' count, which fits a size on every platform.
-        auto bit = seenEveryday_[static_cast<std::size_t>(number)];
-        const bool isNew = !bit;
-        bit = true;
+        std::uint64_t& word = seenEveryday_[static_cast<std::size_t>(number / 64)];
+        const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+        const bool isNew = (word & bit) == 0;
+        word |= bit;
         return isNew;
     }
     // Starts bringing in what isNew(number) will read; only a hint.
@@ -116,7 +117,9 @@ private:
     ShortTextNumbers family_;          // every family name either gender makes
     DrawnTextNumbers givenByDraws_[2]; // male, female
     DrawnTextNumbers familyByDraws_[2];
-    std::vector<bool> seenEveryday_;
+    // A bit an everyday name, in whole words: a unique sequence asks about
+    // every entry it looks at, and a word's bit is read and set branch-free.
+    std::vector<std::uint64_t> seenEveryday_;
     std::optional<SecretNameNumbers> secretNames_;
     NumberSet seenPairs_;
     std::unordered_set<std::string> seenTexts_;
