@@ -19,10 +19,10 @@ public:
     {
     }
 
-    RandomSource source(std::uint64_t index) const
-    {
-        return RandomSource(mix(base_ + index * Gamma));
-    }
+    RandomSource source(std::uint64_t index) const { return RandomSource(seedOf(index)); }
+
+    // The seed of entry index's source.
+    std::uint64_t seedOf(std::uint64_t index) const { return mix(base_ + index * Gamma); }
 
 private:
     // SplitMix64's finaliser (Steele, Lea and Flood 2014): neighbouring indices,

@@ -27,15 +27,17 @@ struct SeededEntry {
 // is clean: entry i is still entry i whatever the batch around it.
 SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);
 
-// Entry index's names composed into names, a TNameEntry or another entry the
-// composer fills (NameComposer's Entry), from seeds, the batch's sources;
-// its gender returned. What seededEntry makes, in a face's own texts.
-template <class Names>
-TGender composeSeeded(const EntrySeeds& seeds, std::uint64_t index, const EntryOptions& options,
-                      Names& names)
+// An entry's names composed into names, a TNameEntry or another entry the
+// composer fills (NameComposer's Entry), from random, the entry's own source
+// (a RandomSource, or the same draws from a LeapingRandomSource); its gender
+// returned. What seededEntry makes, in a face's own texts. Always inlined, as
+// it was when it took the seeds itself: a face's loop keeps the draws in
+// registers only with the composer inside it.
+template <IndexSource Random, class Names>
+[[gnu::always_inline]] inline TGender composeSeeded(Random random, const EntryOptions& options,
+                                                    Names& names)
 {
-    RandomSource random = seeds.source(index);
-    NameComposer<RandomSource, Names> composer(random);
+    NameComposer<Random, Names> composer(random);
     TGenerationOptions generation = options.generation(
         options.gender == GenderChoice::Female ? TGender::Female : TGender::Male);
     // Ends: about one drawn entry in 600 holds a listed word.
@@ -46,6 +48,16 @@ TGender composeSeeded(const EntrySeeds& seeds, std::uint64_t index, const EntryO
     } while (options.clean && (containsOffensiveWord(names.everydayName()) ||
                                containsOffensiveWord(names.secretName())));
     return generation.Gender;
+}
+
+// Entry index's names from seeds, the batch's sources. A caller that makes
+// many entries may seed their sources first, in a loop of their own (see
+// UniqueSequence).
+template <class Names>
+TGender composeSeeded(const EntrySeeds& seeds, std::uint64_t index, const EntryOptions& options,
+                      Names& names)
+{
+    return composeSeeded(seeds.source(index), options, names);
 }
 
 SeededEntry seededEntry(std::uint64_t seed, std::uint64_t index, const EntryOptions& options);

@@ -16,15 +16,16 @@ std::vector<std::string_view> views(const std::vector<std::string>& texts)
 template <std::size_t First, std::size_t Second>
 UniqueEntries::DrawnTextNumbers::DrawnTextNumbers(const ShortTextNumbers& texts,
                                                   const std::array<tables::Word, First>& firsts,
-                                                  const std::array<tables::Word, Second>& seconds)
-    : seconds_(Second)
+                                                  const std::array<tables::Word, Second>& seconds,
+                                                  std::uint32_t scale, std::uint32_t space)
 {
-    numbers_.reserve(First * Second);
+    parts_.reserve(First * Second);
     for (const tables::Word& first : firsts)
         for (const tables::Word& second : seconds) {
             std::string text(first);
             text += std::string_view(second);
-            numbers_.push_back(texts.numberOf(text).value_or(Unnumbered));
+            const auto number = texts.numberOf(text);
+            parts_.push_back(number ? *number * scale : space);
         }
 }
 
@@ -43,11 +44,24 @@ UniqueEntries::UniqueEntries(bool secret, std::size_t expected, const EverydayNa
         secretNames_.emplace();
         return;
     }
-    givenByDraws_[0] = {given_, tables::GivenNameStems, tables::MaleEndings};
-    givenByDraws_[1] = {given_, tables::GivenNameStems, tables::FemaleEndings};
-    familyByDraws_[0] = {family_, tables::FamilyFirstHalves, tables::MaleFamilySecondHalves};
-    familyByDraws_[1] = {family_, tables::FamilyFirstHalves, tables::FemaleFamilySecondHalves};
-    seenEveryday_.resize(given_.size() * family_.size());
+    everydaySpace_ = given_.size() * family_.size();
+    // Each gender's texts are every pair of its words at most: far below 2^31
+    // (some half a million), so that two parts add up in 32 bits.
+    static_assert(
+        tables::GivenNameStems.size() *
+            (tables::MaleEndings.size() + tables::FemaleEndings.size()) *
+            tables::FamilyFirstHalves.size() *
+            (tables::MaleFamilySecondHalves.size() + tables::FemaleFamilySecondHalves.size()) <
+        (std::size_t{1} << 31));
+    const auto space = static_cast<std::uint32_t>(everydaySpace_);
+    const auto families = static_cast<std::uint32_t>(family_.size());
+    givenByDraws_[0] = {given_, tables::GivenNameStems, tables::MaleEndings, families, space};
+    givenByDraws_[1] = {given_, tables::GivenNameStems, tables::FemaleEndings, families, space};
+    familyByDraws_[0] = {family_, tables::FamilyFirstHalves, tables::MaleFamilySecondHalves, 1,
+                         space};
+    familyByDraws_[1] = {family_, tables::FamilyFirstHalves, tables::FemaleFamilySecondHalves, 1,
+                         space};
+    seenEveryday_.resize((everydaySpace_ + 63) / 64);
 }
 
 std::optional<std::uint64_t> UniqueEntries::numberOf(std::optional<std::uint32_t> givenAt,

@@ -52,26 +52,31 @@ public:
     std::optional<std::uint64_t> numberOf(const DrawnWords& drawn, TGender gender) const
     {
         const bool male = gender == TGender::Male;
-        const std::uint32_t given = givenByDraws_[male ? 0 : 1].numberOf(
-            placeIn(tables::GivenNameStems, drawn.FirstName.first()),
-            male ? placeIn(tables::MaleEndings, drawn.FirstName.second())
-                 : placeIn(tables::FemaleEndings, drawn.FirstName.second()));
-        const std::uint32_t family = familyByDraws_[male ? 0 : 1].numberOf(
-            placeIn(tables::FamilyFirstHalves, drawn.LastName.first()),
-            male ? placeIn(tables::MaleFamilySecondHalves, drawn.LastName.second())
-                 : placeIn(tables::FemaleFamilySecondHalves, drawn.LastName.second()));
-        if (given == Unnumbered || family == Unnumbered)
+        const std::uint32_t given =
+            male ? givenByDraws_[0].partOf(drawn.FirstName, tables::GivenNameStems,
+                                           tables::MaleEndings)
+                 : givenByDraws_[1].partOf(drawn.FirstName, tables::GivenNameStems,
+                                           tables::FemaleEndings);
+        const std::uint32_t family =
+            male ? familyByDraws_[0].partOf(drawn.LastName, tables::FamilyFirstHalves,
+                                            tables::MaleFamilySecondHalves)
+                 : familyByDraws_[1].partOf(drawn.LastName, tables::FamilyFirstHalves,
+                                            tables::FemaleFamilySecondHalves);
+        // One test for both: an unnumbered part is the space itself.
+        const std::uint64_t number = std::uint64_t{given} + family;
+        if (number >= everydaySpace_)
             return std::nullopt;
-        return std::uint64_t{given} * family_.size() + family;
+        return number;
     }
     bool isNew(std::uint64_t number);
     // isNew for a number of everyday names alone (from numberOf(drawn, ...)).
     bool isNewEveryday(std::uint64_t number)
     {
         // Below the everyday names' count, which fits a size on every platform.
-        auto bit = seenEveryday_[static_cast<std::size_t>(number)];
-        const bool isNew = !bit;
-        bit = true;
+        std::uint64_t& word = seenEveryday_[static_cast<std::size_t>(number / 64)];
+        const std::uint64_t bit = std::uint64_t{1} << (number % 64);
+        const bool isNew = (word & bit) == 0;
+        word |= bit;
         return isNew;
     }
     // Starts bringing in what isNew(number) will read; only a hint.
@@ -84,25 +89,32 @@ private:
                                           std::optional<std::uint32_t> familyAt,
                                           std::string_view secret) const;
 
-    // The number of each text two words make, drawn one after the other, by
-    // their places in their tables; Unnumbered for a text too long to number.
+    // For each text two words make, drawn one after the other, its part of
+    // an everyday name's number: its own number times scale (the given
+    // name's part) or its number alone (the family name's), or the space of
+    // everyday names for a text too long to number. A name's number is the
+    // sum of its two parts, and lies in the space only when both are numbered.
     class DrawnTextNumbers {
     public:
         DrawnTextNumbers() = default;
         template <std::size_t First, std::size_t Second>
         DrawnTextNumbers(const ShortTextNumbers& texts,
                          const std::array<tables::Word, First>& firsts,
-                         const std::array<tables::Word, Second>& seconds);
-        std::uint32_t numberOf(std::size_t first, std::size_t second) const
+                         const std::array<tables::Word, Second>& seconds, std::uint32_t scale,
+                         std::uint32_t space);
+        // Of words drawn from firsts and seconds, the tables it was made from.
+        template <std::size_t First, std::size_t Second>
+        std::uint32_t partOf(const DrawnWords::Words& words,
+                             const std::array<tables::Word, First>& firsts,
+                             const std::array<tables::Word, Second>& seconds) const
         {
-            return numbers_[first * seconds_ + second];
+            return parts_[placeIn(firsts, words.first()) * Second +
+                          placeIn(seconds, words.second())];
         }
 
     private:
-        std::vector<std::uint32_t> numbers_;
-        std::size_t seconds_ = 0;
+        std::vector<std::uint32_t> parts_;
     };
-    static constexpr std::uint32_t Unnumbered = ~std::uint32_t{0};
 
     // A drawn word's place in its table.
     template <std::size_t N>
@@ -112,11 +124,14 @@ private:
     }
 
     bool secret_;
+    std::size_t everydaySpace_ = 0;    // given_ times family_ numbers
     ShortTextNumbers given_;           // every given name either gender makes
     ShortTextNumbers family_;          // every family name either gender makes
     DrawnTextNumbers givenByDraws_[2]; // male, female
     DrawnTextNumbers familyByDraws_[2];
-    std::vector<bool> seenEveryday_;
+    // A bit an everyday name, in whole words: a unique sequence asks about
+    // every entry it looks at, and a word's bit is read and set branch-free.
+    std::vector<std::uint64_t> seenEveryday_;
     std::optional<SecretNameNumbers> secretNames_;
     NumberSet seenPairs_;
     std::unordered_set<std::string> seenTexts_;

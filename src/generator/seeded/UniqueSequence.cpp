@@ -1,5 +1,6 @@
 #include "generator/seeded/UniqueSequence.h"
 
+#include "generator/compose/LeapingRandomSource.h"
 #include "generator/seeded/DistinctEntries.h"
 #include "generator/seeded/DrawnWords.h"
 
@@ -24,36 +25,67 @@ void UniqueSequence::makeNext(Made& made)
 }
 
 // Flattened: the composer inlined here keeps an entry's draws in registers.
-[[gnu::flatten]] void UniqueSequence::drawAhead()
+// The options are constants of each copy (drawAhead picks one), so that the
+// composer's branches on them are gone from the loop.
+template <GenderChoice Gender, bool Clean> [[gnu::flatten]] void UniqueSequence::drawBlock()
 {
-    // Copies the loop keeps in registers, which the stores into drawn_ could
-    // not change.
+    constexpr EntryOptions options{.gender = Gender, .secretNames = false, .clean = Clean};
+    // A copy the loops keep in a register, which the stores into the block
+    // could not change.
     const EntrySeeds seeds = seeds_;
-    const EntryOptions options = options_;
-    drawnFirst_ = index_;
-    for (std::size_t k = 0; k < DrawnAhead; ++k) {
+    for (std::size_t k = 0; k < DrawnAhead; ++k)
+        drawn_[k] = seeds.seedOf(drawnFirst_ + k);
+    for (std::uint64_t& number : drawn_) {
         DrawnWords drawn;
-        const TGender gender = composeSeeded(seeds, drawnFirst_ + k, options, drawn);
-        drawn_[k] = seen_.numberOf(drawn, gender).value_or(Unnumbered);
+        const TGender gender = composeSeeded(LeapingRandomSource(number), options, drawn);
+        number = seen_.numberOf(drawn, gender).value_or(Unnumbered);
     }
+}
+
+void UniqueSequence::drawAhead()
+{
+    drawnFirst_ = index_;
     index_ += DrawnAhead;
-    drawnAt_ = 0;
+    const bool clean = options_.clean;
+    switch (options_.gender) {
+    case GenderChoice::Male:
+        return clean ? drawBlock<GenderChoice::Male, true>()
+                     : drawBlock<GenderChoice::Male, false>();
+    case GenderChoice::Female:
+        return clean ? drawBlock<GenderChoice::Female, true>()
+                     : drawBlock<GenderChoice::Female, false>();
+    case GenderChoice::Any:
+        return clean ? drawBlock<GenderChoice::Any, true>() : drawBlock<GenderChoice::Any, false>();
+    }
+}
+
+void UniqueSequence::keepNewDrawn()
+{
+    // Each entry marked seen as it is kept, not as it is given: the block's
+    // kept ones are all given, in order, before any entry after them.
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < DrawnAhead; ++k) {
+        const std::uint64_t number = drawn_[k];
+        kept_[kept] = static_cast<std::uint8_t>(k);
+        kept += number == Unnumbered || seen_.isNewEveryday(number) ? 1u : 0u;
+    }
+    keptCount_ = kept;
+    keptAt_ = 0;
 }
 
 std::optional<SeededEntry> UniqueSequence::nextEveryday()
 {
     for (;;) {
-        if (drawnAt_ == DrawnAhead)
+        while (keptAt_ == keptCount_) {
             drawAhead();
-        const std::uint64_t index = drawnFirst_ + drawnAt_;
-        const std::uint64_t number = drawn_[drawnAt_++];
-        const bool numbered = number != Unnumbered;
-        if (numbered && !seen_.isNewEveryday(number))
-            continue;
+            keepNewDrawn();
+        }
+        const std::size_t k = kept_[keptAt_++];
         SeededEntry entry;
-        seededEntry(seeds_, index, options_, entry);
+        seededEntry(seeds_, drawnFirst_ + k, options_, entry);
         const TNameEntry& names = entry.names;
-        if (numbered || seen_.isNew(names.FirstName, names.LastName, names.SecretName)) {
+        if (drawn_[k] != Unnumbered ||
+            seen_.isNew(names.FirstName, names.LastName, names.SecretName)) {
             --remaining_;
             return entry;
         }

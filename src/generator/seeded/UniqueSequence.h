@@ -40,9 +40,11 @@ private:
 
     void makeNext(Made& made);
     // Entries without secret names, each looked at as the number its draws
-    // give (see DrawnWords); only the one given is composed.
+    // give (see DrawnWords); only the ones given are composed.
     std::optional<SeededEntry> nextEveryday();
     void drawAhead();
+    template <GenderChoice Gender, bool Clean> void drawBlock();
+    void keepNewDrawn();
 
     EntrySeeds seeds_;
     std::uint64_t index_;
@@ -54,15 +56,23 @@ private:
     Made made_[2];
     int current_ = 0;
     bool ahead_ = false;
-    // Without secret names, the numbers of the entries from drawnFirst_ on,
-    // drawn a block ahead: one entry's draws wait on each other, a block's
-    // do not, and the processor overlaps them. Unnumbered for names the
-    // tables cannot make.
+    // Without secret names, the entries from drawnFirst_ on are looked at a
+    // block at a time, in passes: their sources seeded, their numbers drawn,
+    // then each looked up in turn. An entry's draws wait on each other, a
+    // block's do not, and the processor overlaps them; the look-ups of a
+    // block are a few instructions each, with no branch that guesses wrong.
     static constexpr std::size_t DrawnAhead = 64;
+    // For names the tables cannot make, which are looked up by their texts.
     static constexpr std::uint64_t Unnumbered = ~std::uint64_t{0};
+    // The block's seeds, then the numbers drawn from them in their place.
     std::array<std::uint64_t, DrawnAhead> drawn_{};
-    std::size_t drawnAt_ = DrawnAhead; // the next to look at; none drawn yet
     std::uint64_t drawnFirst_ = 0;
+    // The places in the block of its entries not seen before (or unnumbered),
+    // in order, and the next of them to give.
+    std::array<std::uint8_t, DrawnAhead> kept_{};
+    static_assert(DrawnAhead <= 256);
+    std::size_t keptCount_ = 0;
+    std::size_t keptAt_ = 0;
 };
 
 } // namespace korvellin

@@ -1,5 +1,6 @@
 #include "generator/compose/RandomSource.h"
 
+#include "generator/compose/LeapingRandomSource.h"
 #include "generator/compose/NameComposer.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,21 @@ TEST(RandomSource, FixedSeedGivesPinnedDrawsAndEntries)
     EXPECT_EQ(names,
               (std::vector<std::string>{"Dalana Oatharm/mungel", "Morana Hammerbeater/Redcar",
                                         "Dwana Goldbiter/Dumadumit"}));
+}
+
+// A leaping source makes its seed's draws, past the leaps it keeps too, and
+// with bounds that reject half the outputs, so that draws run on from a
+// rejection as they do from a step.
+TEST(LeapingRandomSource, MakesTheDrawsOfItsSeed)
+{
+    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{2026}, ~std::uint64_t{0}})
+        for (const std::uint32_t n : {1u, 10u, 35u, 1000u, (1u << 31) + 1u}) {
+            RandomSource stepping(seed);
+            LeapingRandomSource leaping(seed);
+            for (int i = 0; i < 80; ++i)
+                ASSERT_EQ(leaping.RandomIndex(n), stepping.RandomIndex(n))
+                    << "seed " << seed << ", bound " << n << ", draw " << i;
+        }
 }
 
 } // namespace

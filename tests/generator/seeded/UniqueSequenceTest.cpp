@@ -3,6 +3,7 @@
 #include "generator/compose/Tables.h"
 #include "generator/seeded/DistinctEntries.h"
 #include "generator/seeded/DrawnWords.h"
+#include "generator/seeded/EntrySeeds.h"
 #include "generator/seeded/SeededEntry.h"
 #include "generator/seeded/UniqueEntries.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace korvellin {
@@ -67,15 +69,26 @@ INSTANTIATE_TEST_SUITE_P(
                     UniqueCase{"FemaleCleanSecret", 9, {GenderChoice::Female, true, true}}),
     [](const testing::TestParamInfo<UniqueCase>& row) { return row.param.name; });
 
-// Every different entry once, then no more: a caller that asks for one more
-// than the name space is told so rather than left waiting.
-TEST(UniqueSequence, EndsAfterEveryDifferentEntry)
+// Every different entry once, in the seeded order to the very last, then no
+// more: a caller that asks for one more than the name space is told so rather
+// than left waiting. The last ones come after some three million entries
+// looked at, most of them repeats, many within a block looked at together.
+TEST(UniqueSequence, GivesEveryDifferentEntryInOrderThenEnds)
 {
     const EntryOptions options{GenderChoice::Female, false, true};
+    const EntrySeeds seeds(3);
     UniqueSequence sequence(3, 0, options);
-    std::set<std::string> names;
-    while (const auto entry = sequence.next())
-        names.insert(std::string(entry->names.everydayName()));
+    std::unordered_set<std::string> names;
+    std::uint64_t index = 0;
+    SeededEntry expected;
+    while (const auto entry = sequence.next()) {
+        std::string name;
+        do {
+            seededEntry(seeds, index++, options, expected);
+            name = std::string(expected.names.everydayName());
+        } while (!names.insert(name).second);
+        ASSERT_EQ(std::string(entry->names.everydayName()), name) << "entry " << index - 1;
+    }
     EXPECT_EQ(names.size(), distinctEntries(options));
     EXPECT_EQ(sequence.remaining(), 0u);
     EXPECT_FALSE(sequence.next());
