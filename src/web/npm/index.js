@@ -175,8 +175,9 @@ class Entries {
   }
 }
 
+// The entry a name set refused to make, in the core's words.
 function refusedDraws() {
-  return new Error('the set refused every draw of an entry: nearly all it makes are left out');
+  return new Error(core.UTF8ToString(core._korvellin_web_set_refusal()));
 }
 
 /**
