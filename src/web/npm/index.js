@@ -214,19 +214,6 @@ const SetSequences = {
   free: (sequence) => core._korvellin_web_free_set_sequence(sequence),
 };
 
-// text: a string, or its bytes as they are (a file's, whose faults of UTF-8
-// the set's reader tells).
-function withBytes(text, use) {
-  const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
-  const pointer = core._malloc(bytes.length + 1);
-  try {
-    core.HEAPU8.set(bytes, pointer);
-    return use(pointer, bytes.length);
-  } finally {
-    core._free(pointer);
-  }
-}
-
 /** A fault in a name set's text, told as korvellin-names tells it. */
 export class SetError extends Error {
   constructor(message, file, line, column, problem) {
@@ -334,8 +321,9 @@ export function loadSet(text, fileName = 'set.toml') {
     throw new TypeError(`text must be a string or a Uint8Array, not ${shown(text)}`);
   if (typeof fileName !== 'string')
     throw new TypeError(`fileName must be a string, not ${shown(fileName)}`);
-  const loaded = withBytes(text, (textAt, textSize) => withBytes(fileName, (nameAt, nameSize) =>
-    core._korvellin_web_load_set(textAt, textSize, nameAt, nameSize)));
+  const loaded = withBytes(core, text, (textAt, textSize) =>
+    withBytes(core, fileName, (nameAt, nameSize) =>
+      core._korvellin_web_load_set(textAt, textSize, nameAt, nameSize)));
   if (!loaded) {
     const problem = core.UTF8ToString(core._korvellin_web_set_fault_problem());
     if (!problem)

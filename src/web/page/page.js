@@ -196,25 +196,14 @@ function sheetContent() {
   return paragraphs;
 }
 
-// text: a string, or bytes as they are.
-function withBytes(text, use) {
-  const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
-  const pointer = core._malloc(bytes.length + 1);
-  try {
-    core.HEAPU8.set(bytes, pointer);
-    return use(pointer, bytes.length);
-  } finally {
-    core._free(pointer);
-  }
-}
-
 function rtfDocument(paragraphs) {
   core._korvellin_web_save_begin();
   for (const paragraph of paragraphs) {
     for (const run of paragraph.runs)
-      withBytes(run.text, (text, textSize) => withBytes(run.format.face, (face, faceSize) =>
-        core._korvellin_web_save_run(text, textSize, face, faceSize, run.format.size)));
-    withBytes(paragraph.format.face, (face, faceSize) =>
+      withBytes(core, run.text, (text, textSize) =>
+        withBytes(core, run.format.face, (face, faceSize) =>
+          core._korvellin_web_save_run(text, textSize, face, faceSize, run.format.size)));
+    withBytes(core, paragraph.format.face, (face, faceSize) =>
       core._korvellin_web_save_end_paragraph(face, faceSize, paragraph.format.size));
   }
   const start = core._korvellin_web_save_document();
