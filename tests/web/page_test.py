@@ -58,6 +58,8 @@ CASES = [
     ("female", "&gender=female", ["--gender", "female"]),
     ("secret", "&secret=1", ["--secret"]),
     ("dethek", "&gender=female&secret=1&dethek=1", ["--gender", "female", "--secret", "--dethek"]),
+    ("people", "&secret=1&dethek=1&people=elves",
+     ["--set", os.path.join(SETS, "elves.toml"), "--secret", "--dethek"]),
 ]
 SEEDS = [0, 7, 2**64 - 1]
 
@@ -469,6 +471,14 @@ class SheetCases:
                     # The insertion point's empty line follows the sheet's own.
                     self.assertEqual(self.browser.run(SHEET_LINES), text.split("\n"))
                     self.assertEqual(self.saved(), output([NAMES, "--format", "rtf", *arguments]))
+            # The options alone, without a seed, are for the next sheet.
+            with self.subTest(name, seed=None):
+                self.browser.open(self.address(fragment[1:]))
+                self.assertEqual(self.browser.run(SHEET_LINES), [""])
+                self.browser.run("document.getElementById('seed').value = '7';"
+                                 "document.getElementById('use-seed').click()")
+                text = output([NAMES, "--seed", "7", "-n", "5", *options]).decode()
+                self.assertEqual(self.browser.run(SHEET_LINES), text.split("\n"))
 
     def test_a_save_keeps_the_edits_made_by_hand(self):
         self.browser.open(self.address("seed=7&secret=1&dethek=1"))

@@ -121,11 +121,15 @@ function generate(seed) {
 }
 
 // #seed=N&gender=female&secret=1&dethek=1&people=elves: the same sheet again.
+// Without a seed the options and the people are taken alone, for the next
+// sheet; an address with none of them changes nothing.
+const AddressFields = ['seed', 'gender', 'secret', 'dethek', 'people'];
+
 function generateFromAddress() {
   const fields = new URLSearchParams(location.hash.slice(1));
-  if (!fields.has('seed'))
+  if (!AddressFields.some((name) => fields.has(name)))
     return;
-  const seed = parsedSeed(fields.get('seed'));
+  const seed = fields.has('seed') ? parsedSeed(fields.get('seed')) : undefined;
   if (seed === null) {
     say(badSeedMessage(fields.get('seed')));
     return;
@@ -134,7 +138,8 @@ function generateFromAddress() {
   options.secret = fields.get('secret') === '1';
   options.dethek = options.secret && fields.get('dethek') === '1';
   choosePeopleFromAddress(fields);
-  generate(seed);
+  if (seed !== undefined)
+    generate(seed);
 }
 
 // The format a node of the sheet is in: that of the nearest element that has one.
