@@ -38,7 +38,8 @@ CONTEXTS = ("TForm1", "TfrmAbout", "TfrmConfigure", "TfrmConfirm", "StockButton"
 
 def catalog_texts(path):
     """The page's contexts in a catalog: every key, and the finished
-    translations, {"TForm1|Clear names": "..."}."""
+    translations, {"TForm1|Clear names": "..."}; a text with a count has its
+    plural forms, ["...", "..."]."""
     keys, texts = set(), {}
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name").rsplit("::", 1)[-1]
@@ -51,7 +52,12 @@ def catalog_texts(path):
             kind = translation.get("type") if translation is not None else "unfinished"
             if translation is None or kind in ("unfinished", "obsolete", "vanished"):
                 continue
-            if translation.text:
+            if message.get("numerus") == "yes":
+                # Qt's plural forms, in the order of the catalog language's rule.
+                forms = [form.text for form in translation.iter("numerusform")]
+                if forms and all(forms):
+                    texts[key] = forms
+            elif translation.text:
                 texts[key] = translation.text
     return keys, texts
 

@@ -12,10 +12,30 @@ const language = (navigator.languages || [navigator.language])
   .find((tag) => tag === 'en' || tag in KorvellinCatalogs) || 'en';
 const catalog = KorvellinCatalogs[language] || {};
 
+// Qt's plural forms in a catalog's order, by the category of the language's
+// plural rule (Intl.PluralRules, CLDR's); a category not named takes the last
+// form, as French and Spanish 'many' (a million, ...) takes their plural.
+const PluralForms = {
+  de: ['one', 'other'], en: ['one', 'other'], es: ['one', 'other'], fr: ['one', 'other'],
+  pl: ['one', 'few', 'many'],
+};
+const pluralRule = new Intl.PluralRules(language);
+
+function pluralForm(forms, count) {
+  const form = PluralForms[language].indexOf(pluralRule.select(Number(count)));
+  return forms[form < 0 ? forms.length - 1 : form];
+}
+
 // The text of a key ("TForm1|Clear names") in the page's language, with %1,
-// %2, ... filled in from values, in one pass.
+// %2, ... filled in from values, in one pass. A word with %n has plural forms:
+// the first value is its count, which fills %n, and the rest fill %1, %2, ...
 function tr(key, ...values) {
-  const text = catalog[key] || key.slice(key.indexOf('|') + 1);
+  const english = key.slice(key.indexOf('|') + 1);
+  let text = catalog[key] || EnglishForms[key] || english;
+  if (english.includes('%n')) {
+    const count = values.shift();
+    text = (Array.isArray(text) ? pluralForm(text, count) : text).replace(/%n/g, String(count));
+  }
   return text.replace(/%([1-9])/g,
     (mark, n) => (n <= values.length ? String(values[n - 1]) : mark));
 }
