@@ -118,11 +118,6 @@
         <translation>Der Startwert „%1“ ist keine ganze Zahl von 0 bis %2: Es wurde nichts erstellt.</translation>
     </message>
     <message>
-        <source>Entries downloaded: %1 (seed %2).</source>
-        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
-        <translation>Heruntergeladene Einträge: %1 (Startwert %2).</translation>
-    </message>
-    <message>
         <source>Cancelled: nothing was downloaded.</source>
         <translation>Abgebrochen: Es wurde nichts heruntergeladen.</translation>
     </message>
@@ -145,6 +140,14 @@
         <source>%1: cannot be read</source>
         <extracomment>%1 is the name of the file the visitor picked.</extracomment>
         <translation>%1: kann nicht gelesen werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries downloaded (seed %1).</source>
+        <extracomment>%n is the number of entries, %1 the seed that makes them again.</extracomment>
+        <translation>
+            <numerusform>%n Eintrag heruntergeladen (Startwert %1).</numerusform>
+            <numerusform>%n Einträge heruntergeladen (Startwert %1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

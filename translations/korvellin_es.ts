@@ -118,11 +118,6 @@
         <translation>La semilla «%1» no es un número entero de 0 a %2: no se ha creado nada.</translation>
     </message>
     <message>
-        <source>Entries downloaded: %1 (seed %2).</source>
-        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
-        <translation>Entradas descargadas: %1 (semilla %2).</translation>
-    </message>
-    <message>
         <source>Cancelled: nothing was downloaded.</source>
         <translation>Cancelado: no se ha descargado nada.</translation>
     </message>
@@ -145,6 +140,14 @@
         <source>%1: cannot be read</source>
         <extracomment>%1 is the name of the file the visitor picked.</extracomment>
         <translation>%1: no se puede leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries downloaded (seed %1).</source>
+        <extracomment>%n is the number of entries, %1 the seed that makes them again.</extracomment>
+        <translation>
+            <numerusform>%n entrada descargada (semilla %1).</numerusform>
+            <numerusform>%n entradas descargadas (semilla %1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -118,11 +118,6 @@
         <translation>La graine «&#xa0;%1&#xa0;» n’est pas un nombre entier de 0 à %2&#xa0;: rien n’a été créé.</translation>
     </message>
     <message>
-        <source>Entries downloaded: %1 (seed %2).</source>
-        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
-        <translation>Entrées téléchargées&#xa0;: %1 (graine %2).</translation>
-    </message>
-    <message>
         <source>Cancelled: nothing was downloaded.</source>
         <translation>Annulé&#xa0;: rien n’a été téléchargé.</translation>
     </message>
@@ -144,7 +139,15 @@
     <message>
         <source>%1: cannot be read</source>
         <extracomment>%1 is the name of the file the visitor picked.</extracomment>
-        <translation>%1 : illisible</translation>
+        <translation>%1&#xa0;: illisible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries downloaded (seed %1).</source>
+        <extracomment>%n is the number of entries, %1 the seed that makes them again.</extracomment>
+        <translation>
+            <numerusform>%n entrée téléchargée (graine %1).</numerusform>
+            <numerusform>%n entrées téléchargées (graine %1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -118,11 +118,6 @@
         <translation>Ziarno „%1” nie jest liczbą całkowitą od 0 do %2: nic nie utworzono.</translation>
     </message>
     <message>
-        <source>Entries downloaded: %1 (seed %2).</source>
-        <extracomment>%1 is the number of entries, %2 the seed that makes them again.</extracomment>
-        <translation>Pobrane wpisy: %1 (ziarno %2).</translation>
-    </message>
-    <message>
         <source>Cancelled: nothing was downloaded.</source>
         <translation>Anulowano: nic nie pobrano.</translation>
     </message>
@@ -145,6 +140,15 @@
         <source>%1: cannot be read</source>
         <extracomment>%1 is the name of the file the visitor picked.</extracomment>
         <translation>%1: nie można odczytać</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries downloaded (seed %1).</source>
+        <extracomment>%n is the number of entries, %1 the seed that makes them again.</extracomment>
+        <translation>
+            <numerusform>Pobrano %n wpis (ziarno %1).</numerusform>
+            <numerusform>Pobrano %n wpisy (ziarno %1).</numerusform>
+            <numerusform>Pobrano %n wpisów (ziarno %1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,14 @@
 // Name sets for the script of the npm package and the page: a set read from
 // the text the script hands over, its entries and its count of different
 // entries, as plain functions over numbers and bytes. The reader, its faults,
-// the entries and the refusal of a unique count are the core's.
+// the entries, the batches and their refusals are the core's.
 
 #include "generator/seeded/EntryOptions.h"
 #include "generator/seeded/EntrySequence.h"
 #include "generator/sets/DistinctTexts.h"
 #include "generator/sets/NameSetFile.h"
 #include "generator/sets/SetComposer.h"
+#include "generator/sets/SetSequence.h"
 #include "web/LoadedSet.h"
 
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <variant>
 
@@ -24,16 +24,11 @@ namespace {
 
 using namespace korvellin;
 
-// The entries of a set from one index on, as EntrySequence gives the built-in
-// ones: a unique one leaves out every entry whose texts an earlier one had.
-struct SetSequence {
-    const LoadedSet* loaded;
-    std::uint64_t seed;
-    std::uint64_t index;
-    std::uint64_t remaining;
-    EntryOptions options;
-    bool unique;
-    std::unordered_set<std::string> seen;
+// A batch the script drives: the core's sequence, and the refusal that ended
+// a plain one, held until the script has read the entries made before it.
+struct SetBatch {
+    SetSequence sequence;
+    std::optional<SetDrawsRefusal> refused;
 };
 
 EntryOptions entryOptions(std::uint32_t gender, bool secret, bool clean)
@@ -60,15 +55,6 @@ void appendEntry(const SetEntry& entry)
     appendField(entry.everydayName());
     appendField(!entry.gender ? "" : *entry.gender == TGender::Male ? "male" : "female");
     appendField(entry.secretName);
-}
-
-// The texts that make an entry the same as another, whatever its gender.
-std::string textsOf(const SetEntry& entry, bool secret)
-{
-    std::string texts = entry.givenName + '\n' + entry.familyName;
-    if (secret)
-        texts += '\n' + entry.secretName;
-    return texts;
 }
 
 SetFault fault;
@@ -163,7 +149,8 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_records_size()
 }
 
 // Entry index of seed seed (gender 0 male, 1 female, 2 any); false when the
-// set refused SetComposer::MaximumDraws draws in a row.
+// set refused SetComposer::MaximumDraws draws in a row, which
+// korvellin_web_set_refusal then tells.
 EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_entry(const LoadedSet* loaded, std::uint64_t seed,
                                                   std::uint64_t index, std::uint32_t gender,
                                                   bool secret, bool clean)
@@ -173,6 +160,8 @@ EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_entry(const LoadedSet* loaded, std::
         loaded->composer->entry(seed, index, entryOptions(gender, secret, clean));
     if (made)
         appendEntry(*made);
+    else
+        refusal = SetDrawsRefusal{index}.message();
     return made.has_value();
 }
 
@@ -186,59 +175,63 @@ EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_set_distinct_entries(const Load
 // A sequence the script frees with korvellin_web_free_set_sequence before the
 // set, or null when a unique one is refused (korvellin_web_set_refusal says
 // why) or memory runs out (the refusal is then empty).
-EMSCRIPTEN_KEEPALIVE SetSequence*
-korvellin_web_set_sequence(const LoadedSet* loaded, std::uint64_t seed, std::uint64_t first,
-                           std::uint64_t count, std::uint32_t gender, bool secret, bool clean,
-                           bool unique)
+EMSCRIPTEN_KEEPALIVE SetBatch* korvellin_web_set_sequence(const LoadedSet* loaded,
+                                                          std::uint64_t seed, std::uint64_t first,
+                                                          std::uint64_t count, std::uint32_t gender,
+                                                          bool secret, bool clean, bool unique)
 {
     refusal.clear();
-    const EntryOptions options = entryOptions(gender, secret, clean);
-    if (unique) {
-        const std::uint64_t distinct = distinctSetEntries(loaded->set, options);
-        if (count > distinct) {
-            refusal = UniqueCountRefusal{count, distinct}.message("unique: true");
-            return nullptr;
-        }
+    const EntryRequest request{.seed = seed,
+                               .first = first,
+                               .count = count,
+                               .options = entryOptions(gender, secret, clean),
+                               .unique = unique};
+    auto made = SetSequence::make(loaded->composer, request);
+    if (const auto* refused = std::get_if<UniqueCountRefusal>(&made)) {
+        refusal = refused->message("unique: true");
+        return nullptr;
     }
-    return new (std::nothrow) SetSequence{loaded, seed, first, count, options, unique, {}};
+    return new (std::nothrow) SetBatch{std::get<SetSequence>(std::move(made)), {}};
 }
 
+// Why the last sequence or entry was refused.
 EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_refusal()
 {
     return refusal.c_str();
 }
 
 // The sequence's next entries into the records, up to 256 of them; none once
-// it has given them all, or when the set refused an entry (the sequence then
-// has some remaining).
-EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_next(SetSequence* sequence)
+// it has given them all, or once a plain one's set refused an entry: the
+// sequence then has some remaining, and korvellin_web_set_refusal tells it.
+EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_next(SetBatch* batch)
 {
     constexpr std::uint32_t MostEntries = 256;
     records.clear();
     std::uint32_t count = 0;
-    while (count < MostEntries && sequence->remaining > 0) {
-        const std::optional<SetEntry> made =
-            sequence->loaded->composer->entry(sequence->seed, sequence->index++, sequence->options);
-        if (!made)
+    while (count < MostEntries && !batch->refused) {
+        const auto next = batch->sequence.next();
+        if (const auto* refused = std::get_if<SetDrawsRefusal>(&next)) {
+            batch->refused = *refused;
+        } else if (const SetEntry* made = std::get<const SetEntry*>(next)) {
+            appendEntry(*made);
+            ++count;
+        } else {
             break;
-        if (sequence->unique &&
-            !sequence->seen.insert(textsOf(*made, sequence->options.secretNames)).second)
-            continue;
-        appendEntry(*made);
-        --sequence->remaining;
-        ++count;
+        }
     }
+    if (count == 0 && batch->refused)
+        refusal = batch->refused->message();
     return count;
 }
 
-EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_set_remaining(const SetSequence* sequence)
+EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_set_remaining(const SetBatch* batch)
 {
-    return sequence->remaining;
+    return batch->sequence.remaining();
 }
 
-EMSCRIPTEN_KEEPALIVE void korvellin_web_free_set_sequence(SetSequence* sequence)
+EMSCRIPTEN_KEEPALIVE void korvellin_web_free_set_sequence(SetBatch* batch)
 {
-    delete sequence;
+    delete batch;
 }
 
 } // extern "C"

@@ -24,27 +24,8 @@ import unittest
 NAMES = None
 KEYS = {"given_name", "family_name", "full_name", "gender", "secret_name"}
 TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-# However large, a run here ends within this; a fault that made it endless fails
-# the test at once. Sanitized builds run many times slower, more so on a loaded
-# machine.
-TIMEOUT = 300 if os.environ.get("KORVELLIN_SANITIZED") else 60
-
-
-def limited(command, input=None, timeout=TIMEOUT, check=False, cwd=None):
-    """subprocess.run with a time limit on the whole process group: a shell's
-    children are ended with it, and the test fails at once."""
-    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, cwd=cwd, start_new_session=True) as process:
-        try:
-            stdout, stderr = process.communicate(input, timeout=timeout)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.communicate()
-            raise AssertionError(f"{command}: still running after {timeout} s") from None
-    result = subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
-    if check:
-        result.check_returncode()
-    return result
+sys.path.insert(0, os.path.join(TESTS, "support"))
+from limited_process import TIMEOUT, limited  # noqa: E402 (found on the path above)
 
 
 def run(*arguments, check=True):

@@ -186,6 +186,27 @@ class Package(unittest.TestCase):
         self.assertTrue(refused.startswith("unique: true "), refused)
         self.assertIn(str(int(distinct) + 1), refused)
 
+    def test_a_plain_batch_stops_at_an_entry_the_set_refuses_where_unique_passes_over(self):
+        # About one entry in three of this set is refused; the companion tells
+        # which, after the entries before it.
+        set_file = os.path.join(HERE, "..", "generator", "sets", "mostly-avoided.toml")
+        plain = self.companion("--set", set_file, "--seed", "2", "-n", "60")
+        self.assertEqual(plain.returncode, 1)
+        refused = len(plain.stdout.splitlines())
+        self.assertGreater(refused, 0, "no entry before the refused one shows that it is kept")
+        told = plain.stderr.removeprefix("korvellin-names: seed 2: ")
+        self.assertTrue(told.startswith(f"entry {refused} cannot be made"), plain.stderr)
+        for how in ("entries", "entry"):
+            made = self.set_package(set_file, how, {"n": 60, "seed": 2})
+            self.assertEqual((made.returncode, made.stdout, made.stderr),
+                             (1, plain.stdout, "Error: " + told), how)
+        unique = self.companion("--set", set_file, "--seed", "2", "--first", str(refused),
+                                "--unique", "-n", "1")
+        self.assertEqual(unique.returncode, 0, unique.stderr)
+        made = self.set_package(set_file, "entries",
+                                {"n": 1, "seed": 2, "first": refused, "unique": True})
+        self.assertEqual((made.stderr, made.stdout), ("", unique.stdout))
+
     def test_a_freed_set_ends_its_running_batches_first(self):
         # The batch goes on after free() and gives the set's own entries; the
         # set refuses anything more.

@@ -14,7 +14,8 @@ chromium's protocol shows the rest (dialogs, accessibility tree and contrast,
 print, requests, languages).
 
 Usage: page_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
-           PATH/TO/korvellin_set_entries WEB_TEST_TOOLS_DIR [TestCase ...]
+           PATH/TO/korvellin_set_entries PATH/TO/korvellin_qt_plural_form QM_DIR
+           WEB_TEST_TOOLS_DIR [TestCase ...]
 Exits 77 (skipped) when there is no web build (make web makes it) or no
 chromium and chromedriver (scripts/install-deps.sh test installs them). The
 axe-core case is skipped when WEB_TEST_TOOLS_DIR has no axe-core
@@ -46,7 +47,7 @@ import xml.etree.ElementTree as ElementTree
 from page_inspections import AXE_VIOLATIONS, LOST, MOTION, POOR_CONTRAST, SHOWN, STATES
 from web_test_support import TIMEOUT, limited, run_tests
 
-PAGE = NAMES = WRITER = SET_ENTRIES = AXE = None
+PAGE = NAMES = WRITER = SET_ENTRIES = PLURAL_FORM = QM_DIR = AXE = None
 SETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "sets")
 CHROMIUM = shutil.which("chromium")
 CHROMEDRIVER = shutil.which("chromedriver")
@@ -58,6 +59,8 @@ CASES = [
     ("female", "&gender=female", ["--gender", "female"]),
     ("secret", "&secret=1", ["--secret"]),
     ("dethek", "&gender=female&secret=1&dethek=1", ["--gender", "female", "--secret", "--dethek"]),
+    ("people", "&secret=1&dethek=1&people=elves",
+     ["--set", os.path.join(SETS, "elves.toml"), "--secret", "--dethek"]),
 ]
 SEEDS = [0, 7, 2**64 - 1]
 
@@ -469,6 +472,14 @@ class SheetCases:
                     # The insertion point's empty line follows the sheet's own.
                     self.assertEqual(self.browser.run(SHEET_LINES), text.split("\n"))
                     self.assertEqual(self.saved(), output([NAMES, "--format", "rtf", *arguments]))
+            # The options alone, without a seed, are for the next sheet.
+            with self.subTest(name, seed=None):
+                self.browser.open(self.address(fragment[1:]))
+                self.assertEqual(self.browser.run(SHEET_LINES), [""])
+                self.browser.run("document.getElementById('seed').value = '7';"
+                                 "document.getElementById('use-seed').click()")
+                text = output([NAMES, "--seed", "7", "-n", "5", *options]).decode()
+                self.assertEqual(self.browser.run(SHEET_LINES), text.split("\n"))
 
     def test_a_save_keeps_the_edits_made_by_hand(self):
         self.browser.open(self.address("seed=7&secret=1&dethek=1"))
@@ -916,6 +927,14 @@ def catalog(path):
 
 
 CATALOGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+
+
+def catalog_forms(name):
+    """The plural forms of the batch's downloaded message in the catalog name."""
+    for message in ElementTree.parse(os.path.join(CATALOGS, name)).getroot().iter("message"):
+        if message.findtext("source") == DOWNLOADED:
+            return [form.text for form in message.iter("numerusform")]
+    return []
 # The peoples the page lists by the names their sets give: the dwarves' and the shipped ones.
 def set_name(path):
     with open(path, "rb") as file:
@@ -932,6 +951,11 @@ BAD_COUNT = ("WebPage|The number of entries '%1' is not a whole number from 1 to
              "nothing was made.")
 NO_WEBASSEMBLY = "WebPage|This browser cannot run WebAssembly, which Korvellin needs."
 NO_SCRIPT = "WebPage|Korvellin needs JavaScript and WebAssembly."
+# The batch's message once it is downloaded, a word with plural forms, and
+# counts that take each form of each catalog's language (Polish 2-4 but 12-14,
+# French 0, a million in French and Spanish).
+DOWNLOADED = "%n entries downloaded (seed %1)."
+COUNTS = [0, 1, 2, 4, 5, 11, 12, 14, 21, 22, 25, 101, 102, 112, 1000000]
 # The visitor's languages, and the one the page speaks: the first a catalog has.
 CHOICES = [("pt-BR,fr-CA,de", "fr"), ("en-GB,de", "en")]
 
@@ -990,6 +1014,28 @@ class Languages(unittest.TestCase):
                 # Without a script the page cannot choose: every language at once.
                 self.assertIn(f'<p lang="{language}">{html.escape(texts[NO_SCRIPT])}</p>', page)
 
+    def test_a_count_takes_the_plural_form_qt_takes_from_the_catalog(self):
+        told = "return arguments[0].map((count) => tr(PageWords.downloaded, count, 'S'))"
+        for name in sorted(os.listdir(CATALOGS)):
+            if not name.endswith(".ts"):
+                continue
+            language = name[:-3].rsplit("_", 1)[-1]
+            qm = os.path.join(QM_DIR, name[:-3] + ".qm")
+            forms = output([PLURAL_FORM, qm, "WebPage", DOWNLOADED, *map(str, COUNTS)])
+            forms = forms.decode().splitlines()
+            expected = [form.replace("%n", str(count)).replace("%1", "S")
+                        for count, form in zip(COUNTS, forms)]
+            with self.subTest(language):
+                # The counts take every form of the catalog's.
+                self.assertEqual(sorted(set(forms)), sorted(catalog_forms(name)))
+                self.page_in(language, lambda browser: self.assertEqual(
+                    browser.run(told, COUNTS), expected))
+        with self.subTest("en"):
+            self.page_in("en", lambda browser: self.assertEqual(
+                browser.run(told, [0, 1, 2]), ["0 entries downloaded (seed S).",
+                                                "1 entry downloaded (seed S).",
+                                                "2 entries downloaded (seed S)."]))
+
     def test_the_page_speaks_the_first_of_the_visitors_languages_it_has(self):
         for languages, spoken in CHOICES:
             with self.subTest(languages):
@@ -998,17 +1044,18 @@ class Languages(unittest.TestCase):
 
 
 def main():
-    global PAGE, NAMES, WRITER, SET_ENTRIES, AXE
+    global PAGE, NAMES, WRITER, SET_ENTRIES, PLURAL_FORM, QM_DIR, AXE
     PAGE = os.path.join(os.path.abspath(sys.argv[1]), "korvellin.html")
-    NAMES, WRITER, SET_ENTRIES = (os.path.abspath(path) for path in sys.argv[2:5])
-    axe = os.path.join(os.path.abspath(sys.argv[5]), "node_modules", "axe-core", "axe.min.js")
+    NAMES, WRITER, SET_ENTRIES, PLURAL_FORM, QM_DIR = (os.path.abspath(path)
+                                                       for path in sys.argv[2:7])
+    axe = os.path.join(os.path.abspath(sys.argv[7]), "node_modules", "axe-core", "axe.min.js")
     AXE = axe if os.path.exists(axe) else None
     missing = None
     if not os.path.exists(PAGE):
         missing = f"no {PAGE} (make web builds it)"
     elif not CHROMIUM or not CHROMEDRIVER:
         missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
-    return run_tests(5, missing)
+    return run_tests(7, missing)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -1,29 +1,19 @@
 """What the web tests share: child processes with a time limit, and a run
 that is skipped, saying why, when what it needs is not there."""
 
+import functools
 import os
-import signal
-import subprocess
 import sys
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import limited_process  # noqa: E402 (found on the path above)
+
+# The browsers and npm take longer than the companion alone.
 TIMEOUT = 120
 SKIPPED = 77
 
-
-def limited(command, input=None, cwd=None, env=None):
-    """subprocess.run with a time limit on the whole process group; the output
-    as bytes."""
-    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, cwd=cwd, env=env,
-                          start_new_session=True) as process:
-        try:
-            stdout, stderr = process.communicate(input, timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.communicate()
-            raise AssertionError(f"{command}: still running after {TIMEOUT} s") from None
-    return subprocess.CompletedProcess(command, process.returncode, stdout, stderr)
+limited = functools.partial(limited_process.limited, timeout=TIMEOUT)
 
 
 def run_tests(arguments_used, missing):

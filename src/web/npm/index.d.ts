@@ -85,7 +85,11 @@ export interface NameSet {
   readonly gendered: boolean;
   /** @throws Error when the set refuses every draw of the entry. */
   entry(seed: Whole, index: Whole, choices?: Choices): SetEntry;
-  /** @throws RangeError for a unique n beyond what the choices can make. */
+  /**
+   * A plain batch stops with an Error at an entry the set refuses to make; a
+   * unique one passes over it, as over a repeat.
+   * @throws RangeError for a unique n beyond what the choices can make.
+   */
   entries(batch: Batch): SetEntries;
   distinctEntries(choices?: Choices): bigint;
   /**

@@ -215,8 +215,9 @@ class Entries {
   }
 }
 
+// The entry a name set refused to make, in the core's words.
 function refusedDraws() {
-  return new Error('the set refused every draw of an entry: nearly all it makes are left out');
+  return new Error(core.UTF8ToString(core._korvellin_web_set_refusal()));
 }
 
 /**
@@ -254,19 +255,6 @@ const SetSequences = {
   remaining: (sequence) => core._korvellin_web_set_remaining(sequence),
   free: (sequence) => core._korvellin_web_free_set_sequence(sequence),
 };
-
-// text: a string, or its bytes as they are (a file's, whose faults of UTF-8
-// the set's reader tells).
-function withBytes(text, use) {
-  const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
-  const pointer = core._malloc(bytes.length + 1);
-  try {
-    core.HEAPU8.set(bytes, pointer);
-    return use(pointer, bytes.length);
-  } finally {
-    core._free(pointer);
-  }
-}
 
 /** A fault in a name set's text, told as korvellin-names tells it. */
 export class SetError extends Error {
@@ -375,8 +363,9 @@ export function loadSet(text, fileName = 'set.toml') {
     throw new TypeError(`text must be a string or a Uint8Array, not ${shown(text)}`);
   if (typeof fileName !== 'string')
     throw new TypeError(`fileName must be a string, not ${shown(fileName)}`);
-  const loaded = withBytes(text, (textAt, textSize) => withBytes(fileName, (nameAt, nameSize) =>
-    core._korvellin_web_load_set(textAt, textSize, nameAt, nameSize)));
+  const loaded = withBytes(core, text, (textAt, textSize) =>
+    withBytes(core, fileName, (nameAt, nameSize) =>
+      core._korvellin_web_load_set(textAt, textSize, nameAt, nameSize)));
   if (!loaded) {
     const problem = core.UTF8ToString(core._korvellin_web_set_fault_problem());
     if (!problem)

@@ -11,10 +11,11 @@ With --site, the same page as a folder for hosting instead: index.html (the
 that starts it, the web app manifest and its icon.
 
 Usage: assemble-page.py --version V --core CORE.js --font Dethek.ttf --words WORDS.js
-           [--uses PART.js]... --batch BATCH.js --worker WORKER.js
+           [--uses PART.js]... --batch BATCH.js --worker WORKER.js [--worker PART.js]...
            [--site FOLDER --site-file FILE...]
            --output korvellin.html TEMPLATE.html STYLES.css SCRIPT.js -- CATALOG.ts...
-Each --uses part goes before the script, which may use what it defines.
+Each --uses part goes before the script, which may use what it defines; the
+worker's script is its --worker parts in order.
 The template names its texts by catalog key (data-text="TForm1|Clear names",
 data-label for an accessible name); a key that no catalog has is refused.
 <!--IN EVERY LANGUAGE: KEY--> in it becomes the text in every language, each
@@ -37,7 +38,8 @@ CONTEXTS = ("TForm1", "TfrmAbout", "TfrmConfigure", "TfrmConfirm", "StockButton"
 
 def catalog_texts(path):
     """The page's contexts in a catalog: every key, and the finished
-    translations, {"TForm1|Clear names": "..."}."""
+    translations, {"TForm1|Clear names": "..."}; a text with a count has its
+    plural forms, ["...", "..."]."""
     keys, texts = set(), {}
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name").rsplit("::", 1)[-1]
@@ -50,7 +52,12 @@ def catalog_texts(path):
             kind = translation.get("type") if translation is not None else "unfinished"
             if translation is None or kind in ("unfinished", "obsolete", "vanished"):
                 continue
-            if translation.text:
+            if message.get("numerus") == "yes":
+                # Qt's plural forms, in the order of the catalog language's rule.
+                forms = [form.text for form in translation.iter("numerusform")]
+                if forms and all(forms):
+                    texts[key] = forms
+            elif translation.text:
                 texts[key] = translation.text
     return keys, texts
 
@@ -199,7 +206,7 @@ def main():
     parser.add_argument("--words", required=True)
     parser.add_argument("--uses", action="append", default=[])
     parser.add_argument("--batch", required=True)
-    parser.add_argument("--worker", required=True)
+    parser.add_argument("--worker", action="append", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("--site")
     parser.add_argument("--site-file", action="append", default=[])
@@ -224,9 +231,10 @@ def main():
              f"const KorvellinCatalogs = {json.dumps(catalogs, ensure_ascii=False, sort_keys=True)};\n"
              + read(arguments.words))
     script = "".join(read(path) for path in [*arguments.uses, arguments.script])
+    worker = "".join(read(path) for path in arguments.worker)
     parts = [("/*STYLES*/", styles), ("/*CORE*/", read(arguments.core)),
              ("/*TEXTS*/", texts), ("/*SCRIPT*/", script),
-             ("/*BATCH*/", read(arguments.batch)), ("/*WORKER*/", read(arguments.worker))]
+             ("/*BATCH*/", read(arguments.batch)), ("/*WORKER*/", worker)]
     template = read(arguments.template)
     check_keys(template, keys)
     template = in_every_language(template, catalogs)

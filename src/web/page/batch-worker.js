@@ -1,27 +1,17 @@
 'use strict';
 // The page's worker: it runs after the page's core (createCore, and the
-// coreOptions that find its WebAssembly) in one script, makes one batch and
-// hands back the file, or the core's refusal. A batch of a name set's people
-// brings the set's text and file name, which the worker's core loads as the
-// page's did. Each block
-// the core writes is kept as it comes, and its entry count told as progress.
+// coreOptions that find its WebAssembly) in one script, which holds withBytes
+// after it, makes one batch and hands back the file, or the core's refusal. A
+// batch of a name set's people brings the set's text and file name, which the
+// worker's core loads as the page's did. Each block the core writes is kept as
+// it comes, and its entry count told as progress.
 
 // The set in the worker's core, read as the page read it; 0 for the dwarves.
 function loadedSet(core, set) {
   if (!set)
     return 0;
-  const inCore = (text) => {
-    const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
-    const pointer = core._malloc(bytes.length + 1);
-    core.HEAPU8.set(bytes, pointer);
-    return [pointer, bytes.length];
-  };
-  const [text, size] = inCore(set.text);
-  const [name, nameSize] = inCore(set.file);
-  const loaded = core._korvellin_web_load_set(text, size, name, nameSize);
-  core._free(text);
-  core._free(name);
-  return loaded;
+  return withBytes(core, set.text, (text, size) => withBytes(core, set.file, (name, nameSize) =>
+    core._korvellin_web_load_set(text, size, name, nameSize)));
 }
 
 self.onmessage = async (event) => {

@@ -12,10 +12,30 @@ const language = (navigator.languages || [navigator.language])
   .find((tag) => tag === 'en' || tag in KorvellinCatalogs) || 'en';
 const catalog = KorvellinCatalogs[language] || {};
 
+// Qt's plural forms in a catalog's order, by the category of the language's
+// plural rule (Intl.PluralRules, CLDR's); a category not named takes the last
+// form, as French and Spanish 'many' (a million, ...) takes their plural.
+const PluralForms = {
+  de: ['one', 'other'], en: ['one', 'other'], es: ['one', 'other'], fr: ['one', 'other'],
+  pl: ['one', 'few', 'many'],
+};
+const pluralRule = new Intl.PluralRules(language);
+
+function pluralForm(forms, count) {
+  const form = PluralForms[language].indexOf(pluralRule.select(Number(count)));
+  return forms[form < 0 ? forms.length - 1 : form];
+}
+
 // The text of a key ("TForm1|Clear names") in the page's language, with %1,
-// %2, ... filled in from values, in one pass.
+// %2, ... filled in from values, in one pass. A word with %n has plural forms:
+// the first value is its count, which fills %n, and the rest fill %1, %2, ...
 function tr(key, ...values) {
-  const text = catalog[key] || key.slice(key.indexOf('|') + 1);
+  const english = key.slice(key.indexOf('|') + 1);
+  let text = catalog[key] || EnglishForms[key] || english;
+  if (english.includes('%n')) {
+    const count = values.shift();
+    text = (Array.isArray(text) ? pluralForm(text, count) : text).replace(/%n/g, String(count));
+  }
   return text.replace(/%([1-9])/g,
     (mark, n) => (n <= values.length ? String(values[n - 1]) : mark));
 }
@@ -121,11 +141,15 @@ function generate(seed) {
 }
 
 // #seed=N&gender=female&secret=1&dethek=1&people=elves: the same sheet again.
+// Without a seed the options and the people are taken alone, for the next
+// sheet; an address with none of them changes nothing.
+const AddressFields = ['seed', 'gender', 'secret', 'dethek', 'people'];
+
 function generateFromAddress() {
   const fields = new URLSearchParams(location.hash.slice(1));
-  if (!fields.has('seed'))
+  if (!AddressFields.some((name) => fields.has(name)))
     return;
-  const seed = parsedSeed(fields.get('seed'));
+  const seed = fields.has('seed') ? parsedSeed(fields.get('seed')) : undefined;
   if (seed === null) {
     say(badSeedMessage(fields.get('seed')));
     return;
@@ -134,7 +158,8 @@ function generateFromAddress() {
   options.secret = fields.get('secret') === '1';
   options.dethek = options.secret && fields.get('dethek') === '1';
   choosePeopleFromAddress(fields);
-  generate(seed);
+  if (seed !== undefined)
+    generate(seed);
 }
 
 // The format a node of the sheet is in: that of the nearest element that has one.
@@ -196,25 +221,14 @@ function sheetContent() {
   return paragraphs;
 }
 
-// text: a string, or bytes as they are.
-function withBytes(text, use) {
-  const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
-  const pointer = core._malloc(bytes.length + 1);
-  try {
-    core.HEAPU8.set(bytes, pointer);
-    return use(pointer, bytes.length);
-  } finally {
-    core._free(pointer);
-  }
-}
-
 function rtfDocument(paragraphs) {
   core._korvellin_web_save_begin();
   for (const paragraph of paragraphs) {
     for (const run of paragraph.runs)
-      withBytes(run.text, (text, textSize) => withBytes(run.format.face, (face, faceSize) =>
-        core._korvellin_web_save_run(text, textSize, face, faceSize, run.format.size)));
-    withBytes(paragraph.format.face, (face, faceSize) =>
+      withBytes(core, run.text, (text, textSize) =>
+        withBytes(core, run.format.face, (face, faceSize) =>
+          core._korvellin_web_save_run(text, textSize, face, faceSize, run.format.size)));
+    withBytes(core, paragraph.format.face, (face, faceSize) =>
       core._korvellin_web_save_end_paragraph(face, faceSize, paragraph.format.size));
   }
   const start = core._korvellin_web_save_document();

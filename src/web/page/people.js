@@ -12,7 +12,7 @@ const OwnPeople = 'own';
 const people = { key: BuiltInPeople, loaded: 0, byKey: new Map(), sources: new Map() };
 
 function loadSetBytes(bytes, fileName) {
-  const loaded = withBytes(bytes, (text, size) => withBytes(fileName, (name, nameSize) =>
+  const loaded = withBytes(core, bytes, (text, size) => withBytes(core, fileName, (name, nameSize) =>
     core._korvellin_web_load_set(text, size, name, nameSize)));
   if (loaded)
     return { loaded };

@@ -11,13 +11,20 @@
 //   2. cmake --build build/default --target update_translations;
 //   3. its translation in each translations/*.ts (translations_complete names
 //      what is missing; French puts U+202F before ; ? ! and U+00A0 before :).
-// %1, %2, ... stand for what tr() fills in. tr() has no plural forms, so a
-// count is told as a label's value ("Entries downloaded: %1"), which reads right
-// for every count in every language. The page's build refuses a key of the
-// template that no catalog has.
+// %1, %2, ... stand for what tr() fills in. A word told with a count has
+// plural forms, as the window's are: its entry is qsTranslate('WebPage',
+// 'The English with %n', '', 0) (lupdate marks a word with a count so), its
+// English forms are in EnglishForms, and tr(PageWords.name, count, ...) fills
+// %n with the count and picks the form for it. The page's build refuses a key
+// of the template that no catalog has.
 
 function QT_TRANSLATE_NOOP(context, english) {
   return `${context}|${english}`;
+}
+
+// Here only the mark for lupdate: the count comes with tr().
+function qsTranslate(context, english) {
+  return QT_TRANSLATE_NOOP(context, english);
 }
 
 const PageWords = {
@@ -74,9 +81,16 @@ const PageWords = {
   //: As the sheet's bad seed: %1 is what the visitor gave, %2 the largest seed.
   batchBadSeed: QT_TRANSLATE_NOOP('WebPage',
     "The seed '%1' is not a whole number from 0 to %2: nothing was made."),
-  //: %1 is the number of entries, %2 the seed that makes them again.
-  downloaded: QT_TRANSLATE_NOOP('WebPage', 'Entries downloaded: %1 (seed %2).'),
+  //: %n is the number of entries, %1 the seed that makes them again.
+  downloaded: qsTranslate('WebPage', '%n entries downloaded (seed %1).', '', 0),
   cancelled: QT_TRANSLATE_NOOP('WebPage', 'Cancelled: nothing was downloaded.'),
   //: %1 is the browser's own description of what went wrong.
   failed: QT_TRANSLATE_NOOP('WebPage', 'The batch could not be made: %1'),
+};
+
+// The English forms of the words told with a count, singular and plural, as an
+// English catalog would hold them; the source text is the plural.
+const EnglishForms = {
+  [PageWords.downloaded]: ['%n entry downloaded (seed %1).',
+    '%n entries downloaded (seed %1).'],
 };
