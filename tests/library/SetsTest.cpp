@@ -223,7 +223,7 @@ TEST(SetFaults, AreTheReadersWithTheirPlace)
         {replaced(Small, R"(["starts", "ends"])", R"(["starts", "end"])"), "bad.toml", 7, 21},
         {replaced(Small, "name =", "nmae ="), "bad.toml", 2, 1},
         {"\x89PNG\r\n", "picture.png", 1, 1},
-        {replaced(Small, "\"Do\"", "\"D\xC3\x28o\""), longName, 4, 23},
+        {replaced(Small, "\"Do\"", "\"D\xC3\x28o\""), longName, 4, 24},
     };
     korvellin_set_fault fault;
     for (const auto& [text, name, line, column] : cases) {
