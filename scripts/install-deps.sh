@@ -19,11 +19,11 @@ build_packages=(
     cmake g++ make dpkg-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     qt6-tools-dev qt6-l10n-tools
-    libxcb1-dev libcups2-dev libtomlplusplus-dev
+    libxcb1-dev libcups2-dev
     python3 python3-fonttools python3-munkres
     fonts-comic-neue
 )
-python_packages=(cmake g++ make python3-dev pybind11-dev python3-venv libtomlplusplus-dev)
+python_packages=(cmake g++ make python3-dev pybind11-dev python3-venv)
 test_packages=(
     git
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -38,8 +38,7 @@ test_packages=(
     cups-daemon cups-client
     nodejs npm chromium chromium-driver firefox-esr
 )
-# toml++ for the name sets, used header-only by the web build.
-web_packages=(cmake make emscripten nodejs npm libtomlplusplus-dev)
+web_packages=(cmake make emscripten nodejs npm)
 
 # Wanted on the releases that have them: Debian 13 moved Qt's SVG plugins, which
 # draw the tool bar's pictures, out of libqt6svg6 into a package of their own.

@@ -26,7 +26,7 @@ import zipfile
 from pathlib import Path
 
 SOURCE = Path(__file__).resolve().parents[2]
-NEEDS = "cmake, make, g++, python3-dev, pybind11-dev and libtomlplusplus-dev (Debian packages)"
+NEEDS = "cmake, make, g++, python3-dev and pybind11-dev (Debian packages)"
 
 
 class BuildError(RuntimeError):

@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSetCase{"NotUtf8",
                    "[set]\nname = \"T\"\n[tables]\na = [\"x\xff\"]\n[given-name]\ntables = "
                    "[\"a\"]\n",
-                   "4:7: Encountered invalid utf-8 sequence"},
+                   "4:8: not UTF-8 text"},
         BadSetCase{"EmptyFile", "", "1:1: not a name set: it has no [set] table"}));
 
 } // namespace

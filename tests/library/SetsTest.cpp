@@ -228,7 +228,7 @@ TEST(SetFaults, AreTheReadersWithTheirPlace)
         {replaced(Small, R"(["starts", "ends"])", R"(["starts", "end"])"), "bad.toml", 8, 21},
         {replaced(Small, "name =", "nmae ="), "bad.toml", 3, 1},
         {"\x89PNG\r\n", "picture.png", 1, 1},
-        {replaced(Small, "\"Do\"", "\"D\xC3\x28o\""), longName, 5, 23},
+        {replaced(Small, "\"Do\"", "\"D\xC3\x28o\""), longName, 5, 24},
     };
     korvellin_set_fault fault;
     for (const auto& [text, name, line, column] : cases) {

@@ -1,5 +1,7 @@
 #include "generator/sets/NameSetFile.h"
 
+#include "generator/sets/TomlDocument.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <limits>
 #include <map>
 #include <sstream>
-#include <toml++/toml.h>
 #include <utility>
 #include <vector>
 
@@ -26,283 +27,313 @@ constexpr std::uint32_t MaximumWeight = 1'000'000;
 // Far more than any name has syllables; the count of distinct texts relies on it.
 constexpr std::size_t MaximumPatternTables = 64;
 
-// Thrown inside the reader only, so that a fault found deep in the file ends
-// the reading at once; parseNameSet turns it into its result.
-struct Fault {
-    toml::source_position at;
-    std::string problem;
-};
-
-[[noreturn]] void fail(const toml::source_region& where, std::string problem)
-{
-    throw Fault{where.begin, std::move(problem)};
-}
-
 std::string inQuotes(std::string_view text)
 {
     return '"' + std::string(text) + '"';
 }
 
-// A TOML table's keys in the order they stand in the file (the reader keeps
-// them sorted), so that the first fault told is the file's first and tables
-// keep the order they were written in.
-std::vector<std::pair<const toml::key*, const toml::node*>> inFileOrder(const toml::table& table)
-{
-    std::vector<std::pair<const toml::key*, const toml::node*>> entries;
-    for (const auto& [key, value] : table)
-        entries.emplace_back(&key, &value);
-    const auto place = [](const auto& entry) {
-        const toml::source_position at = entry.first->source().begin;
-        return std::pair(at.line, at.column);
-    };
-    std::sort(entries.begin(), entries.end(),
-              [&](const auto& a, const auto& b) { return place(a) < place(b); });
-    return entries;
-}
-
-// Every key of a table must be one of the allowed; a misspelt key would
-// otherwise leave out what the person meant to say.
-void allowOnly(const toml::table& table, std::initializer_list<std::string_view> allowed,
-               std::string_view where)
-{
-    for (const auto& [key, value] : inFileOrder(table)) {
-        if (std::find(allowed.begin(), allowed.end(), key->str()) == allowed.end())
-            fail(key->source(),
-                 "unknown key " + inQuotes(key->str()) + " in " + std::string(where));
-    }
-}
-
-const toml::table& tableAt(const toml::node& node, std::string_view what)
-{
-    if (const toml::table* table = node.as_table())
-        return *table;
-    fail(node.source(), std::string(what) + " must be a table");
-}
-
-const toml::array& arrayAt(const toml::node& node, std::string_view what)
-{
-    if (const toml::array* array = node.as_array())
-        return *array;
-    fail(node.source(), std::string(what) + " must be a list");
-}
-
-const std::string& textAt(const toml::node& node, std::string_view what)
-{
-    if (const auto* text = node.as_string())
-        return text->get();
-    fail(node.source(), std::string(what) + " must be a text in quotes");
-}
-
-std::uint32_t weightAt(const toml::node& node)
-{
-    const auto* number = node.as_integer();
-    if (number == nullptr || number->get() < 1 || number->get() > MaximumWeight)
-        fail(node.source(),
-             "a weight must be a whole number from 1 to " + std::to_string(MaximumWeight));
-    return static_cast<std::uint32_t>(number->get());
-}
-
-// A text goes into tab-separated and JSON lines as it is: a line break or any
-// other control character would break them.
-void checkPrintable(const toml::node& node, std::string_view text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            fail(node.source(), "a text may not hold a line break, a tab or another control "
-                                "character");
-    }
-}
-
+// Reads the set from the file's tree. Every function that can meet a fault
+// returns false (or no value) once it has, so the first fault found, the
+// file's first, ends the reading and is the one told.
 class SetReader {
 public:
-    explicit SetReader(const toml::table& root)
+    explicit SetReader(const TomlNode& root)
         : root_(root)
     {
     }
 
-    NameSet read()
+    std::variant<NameSet, TomlFault> read()
     {
-        allowOnly(root_, {"set", "tables", "given-name", "family-name", "secret-name"}, "the file");
-        const toml::node* heading = root_.get("set");
-        if (heading == nullptr)
-            fail(root_.source(), "not a name set: it has no [set] table");
-        readHeading(tableAt(*heading, "[set]"));
-        if (const toml::node* tables = root_.get("tables"))
-            readTables(tableAt(*tables, "[tables]"));
-        set_.givenName = readPart("given-name");
-        set_.familyName = readPart("family-name");
-        set_.secretName = readPart("secret-name");
-        if (!set_.givenName && !set_.familyName && !set_.secretName)
-            fail(heading->source(),
-                 "the set makes nothing: add [given-name], [family-name] or [secret-name]");
+        if (!readFile())
+            return std::move(fault_);
         return std::move(set_);
     }
 
 private:
-    void readHeading(const toml::table& heading)
+    bool readFile()
     {
-        allowOnly(heading, {"name", "description", "genders", "avoid-given-names"}, "[set]");
-        const toml::node* name = heading.get("name");
-        if (name == nullptr)
-            fail(heading.source(), "[set] has no name");
-        set_.name = textAt(*name, "the set's name");
-        if (const toml::node* description = heading.get("description"))
-            set_.description = textAt(*description, "the set's description");
-        if (const toml::node* genders = heading.get("genders")) {
-            const toml::array& list = arrayAt(*genders, "genders");
-            const bool both = list.size() == 2 && list[0].value<std::string>() == "male" &&
-                              list[1].value<std::string>() == "female";
-            if (!both)
-                fail(genders->source(), R"(genders must be ["male", "female"], or left out)");
-            set_.gendered = true;
-        }
-        if (const toml::node* avoided = heading.get("avoid-given-names")) {
-            for (const toml::node& given : arrayAt(*avoided, "avoid-given-names"))
-                set_.avoidedGivenNames.push_back(textAt(given, "an avoided given name"));
-            std::sort(set_.avoidedGivenNames.begin(), set_.avoidedGivenNames.end());
-            auto& names = set_.avoidedGivenNames;
-            names.erase(std::unique(names.begin(), names.end()), names.end());
-        }
+        if (!allowOnly(root_, {"set", "tables", "given-name", "family-name", "secret-name"},
+                       "the file"))
+            return false;
+        const TomlNode* heading = root_.find("set");
+        if (heading == nullptr)
+            return fail(root_.place, "not a name set: it has no [set] table");
+        if (!isTable(*heading, "[set]") || !readHeading(*heading))
+            return false;
+        const TomlNode* tables = root_.find("tables");
+        if (tables != nullptr && (!isTable(*tables, "[tables]") || !readTables(*tables)))
+            return false;
+        if (!readPart("given-name", set_.givenName) || !readPart("family-name", set_.familyName) ||
+            !readPart("secret-name", set_.secretName))
+            return false;
+        if (!set_.givenName && !set_.familyName && !set_.secretName)
+            return fail(heading->place,
+                        "the set makes nothing: add [given-name], [family-name] or [secret-name]");
+        return true;
     }
 
-    void readTables(const toml::table& tables)
+    bool readHeading(const TomlNode& heading)
     {
-        for (const auto& [key, value] : inFileOrder(tables)) {
-            NameTable table{std::string(key->str()), {}};
-            const toml::array& texts = arrayAt(*value, "the table " + inQuotes(table.name));
-            if (texts.empty())
-                fail(value->source(), "the table " + inQuotes(table.name) + " is empty");
+        if (!allowOnly(heading, {"name", "description", "genders", "avoid-given-names"}, "[set]"))
+            return false;
+        const TomlNode* name = heading.find("name");
+        if (name == nullptr)
+            return fail(heading.place, "[set] has no name");
+        if (!isText(*name, "the set's name"))
+            return false;
+        set_.name = name->text;
+        if (const TomlNode* description = heading.find("description")) {
+            if (!isText(*description, "the set's description"))
+                return false;
+            set_.description = description->text;
+        }
+        if (const TomlNode* genders = heading.find("genders")) {
+            if (!isList(*genders, "genders"))
+                return false;
+            const auto is = [](const TomlNode& node, std::string_view text) {
+                return node.kind == TomlNode::Kind::Text && node.text == text;
+            };
+            const std::vector<TomlNode>& list = genders->items;
+            if (list.size() != 2 || !is(list[0], "male") || !is(list[1], "female"))
+                return fail(genders->place, R"(genders must be ["male", "female"], or left out)");
+            set_.gendered = true;
+        }
+        if (const TomlNode* avoided = heading.find("avoid-given-names")) {
+            if (!isList(*avoided, "avoid-given-names"))
+                return false;
+            auto& names = set_.avoidedGivenNames;
+            for (const TomlNode& given : avoided->items) {
+                if (!isText(given, "an avoided given name"))
+                    return false;
+                names.push_back(given.text);
+            }
+            std::sort(names.begin(), names.end());
+            names.erase(std::unique(names.begin(), names.end()), names.end());
+        }
+        return true;
+    }
+
+    bool readTables(const TomlNode& tables)
+    {
+        for (const TomlEntry& entry : tables.entries) {
+            NameTable table{entry.key, {}};
+            if (!isList(entry.value, "the table " + inQuotes(table.name)))
+                return false;
+            if (entry.value.items.empty())
+                return fail(entry.value.place, "the table " + inQuotes(table.name) + " is empty");
             std::uint64_t total = 0;
-            for (const toml::node& entry : texts) {
-                table.texts.push_back(readText(entry));
+            for (const TomlNode& text : entry.value.items) {
+                if (!readText(text, table.texts.emplace_back()))
+                    return false;
                 total += table.texts.back().weight;
             }
             if (total > std::numeric_limits<std::uint32_t>::max())
-                fail(value->source(), "the weights of the table " + inQuotes(table.name) +
-                                          " add up to more than 4294967295");
+                return fail(entry.value.place, "the weights of the table " + inQuotes(table.name) +
+                                                   " add up to more than 4294967295");
             positions_[table.name] = set_.tables.size();
             set_.tables.push_back(std::move(table));
         }
+        return true;
     }
 
-    static WeightedText readText(const toml::node& entry)
+    bool readText(const TomlNode& entry, WeightedText& out)
     {
-        if (const auto* text = entry.as_string()) {
-            checkPrintable(entry, text->get());
-            return {text->get(), 1};
+        if (entry.kind == TomlNode::Kind::Text) {
+            out.text = entry.text;
+            return isPrintable(entry);
         }
-        const auto* weighted = entry.as_table();
-        if (weighted == nullptr)
-            fail(entry.source(),
-                 R"(a table holds texts in quotes, or { text = "...", weight = N })");
-        allowOnly(*weighted, {"text", "weight"}, "a weighted text");
-        const toml::node* text = weighted->get("text");
+        if (entry.kind != TomlNode::Kind::Table)
+            return fail(entry.place,
+                        R"(a table holds texts in quotes, or { text = "...", weight = N })");
+        if (!allowOnly(entry, {"text", "weight"}, "a weighted text"))
+            return false;
+        const TomlNode* text = entry.find("text");
         if (text == nullptr)
-            fail(entry.source(), "a weighted text has no text");
-        WeightedText result{textAt(*text, "text"), 1};
-        checkPrintable(*text, result.text);
-        if (const toml::node* weight = weighted->get("weight"))
-            result.weight = weightAt(*weight);
-        return result;
+            return fail(entry.place, "a weighted text has no text");
+        if (!isText(*text, "text") || !isPrintable(*text))
+            return false;
+        out.text = text->text;
+        const TomlNode* weight = entry.find("weight");
+        return weight == nullptr || readWeight(*weight, out.weight);
     }
 
-    std::optional<NamePart> readPart(std::string_view key)
+    bool readPart(std::string_view key, std::optional<NamePart>& out)
     {
-        const toml::node* node = root_.get(key);
+        const TomlNode* node = root_.find(key);
         if (node == nullptr)
-            return std::nullopt;
+            return true;
         const std::string where = '[' + std::string(key) + ']';
-        const toml::table& part = tableAt(*node, where);
-        if (part.contains("male") || part.contains("female")) {
-            if (!set_.gendered)
-                fail(part.source(), where + " has recipes by gender, but the set has none: add "
-                                            "genders = [\"male\", \"female\"] to [set]");
-            allowOnly(part, {"male", "female"}, where);
-            return NamePart{{recipeFor(part, "male", where), recipeFor(part, "female", where)}};
+        if (!isTable(*node, where))
+            return false;
+        const TomlNode& part = *node;
+        NamePart& made = out.emplace();
+        if (part.find("male") == nullptr && part.find("female") == nullptr) {
+            if (!readRecipe(part, where, made.byGender[0]))
+                return false;
+            made.byGender[1] = made.byGender[0];
+            return true;
         }
-        const PartRecipe recipe = readRecipe(part, where);
-        return NamePart{{recipe, recipe}};
+        if (!set_.gendered)
+            return fail(part.place, where + " has recipes by gender, but the set has none: add "
+                                            "genders = [\"male\", \"female\"] to [set]");
+        return allowOnly(part, {"male", "female"}, where) &&
+               readRecipeFor(part, "male", where, made.byGender[0]) &&
+               readRecipeFor(part, "female", where, made.byGender[1]);
     }
 
-    PartRecipe recipeFor(const toml::table& part, std::string_view gender, const std::string& where)
+    bool readRecipeFor(const TomlNode& part, std::string_view gender, const std::string& where,
+                       PartRecipe& out)
     {
-        const toml::node* node = part.get(gender);
+        const TomlNode* node = part.find(gender);
         if (node == nullptr)
-            fail(part.source(), where + " has no recipe for " + std::string(gender) + " entries");
+            return fail(part.place,
+                        where + " has no recipe for " + std::string(gender) + " entries");
         const std::string place = where + ' ' + std::string(gender);
-        if (const toml::array* tables = node->as_array())
-            return {{readPattern(*tables, place)}};
-        return readRecipe(tableAt(*node, place), place);
+        if (node->kind == TomlNode::Kind::List)
+            return readPattern(*node, place, out.patterns.emplace_back());
+        return isTable(*node, place) && readRecipe(*node, place, out);
     }
 
     // { tables = [...] } or { patterns = [[...], ...], weights = [...] }
-    PartRecipe readRecipe(const toml::table& recipe, const std::string& where)
+    bool readRecipe(const TomlNode& recipe, const std::string& where, PartRecipe& out)
     {
-        allowOnly(recipe, {"tables", "patterns", "weights"}, where);
-        const toml::node* tables = recipe.get("tables");
-        const toml::node* patterns = recipe.get("patterns");
+        if (!allowOnly(recipe, {"tables", "patterns", "weights"}, where))
+            return false;
+        const TomlNode* tables = recipe.find("tables");
+        const TomlNode* patterns = recipe.find("patterns");
         if ((tables == nullptr) == (patterns == nullptr))
-            fail(recipe.source(),
-                 where + " needs either tables = [...] or patterns = [[...], ...]");
+            return fail(recipe.place,
+                        where + " needs either tables = [...] or patterns = [[...], ...]");
         if (tables != nullptr) {
-            if (recipe.contains("weights"))
-                fail(recipe.source(), where + ": weights go with patterns");
-            return {{readPattern(arrayAt(*tables, "tables"), where)}};
+            if (recipe.find("weights") != nullptr)
+                return fail(recipe.place, where + ": weights go with patterns");
+            return isList(*tables, "tables") &&
+                   readPattern(*tables, where, out.patterns.emplace_back());
         }
-        PartRecipe result;
-        const toml::array& list = arrayAt(*patterns, "patterns");
-        if (list.empty())
-            fail(patterns->source(), where + " has no patterns");
-        for (const toml::node& pattern : list)
-            result.patterns.push_back(readPattern(arrayAt(pattern, "a pattern"), where));
-        if (const toml::node* weights = recipe.get("weights")) {
-            const toml::array& values = arrayAt(*weights, "weights");
-            if (values.size() != result.patterns.size())
-                fail(weights->source(), where + " has " + std::to_string(result.patterns.size()) +
+        if (!isList(*patterns, "patterns"))
+            return false;
+        if (patterns->items.empty())
+            return fail(patterns->place, where + " has no patterns");
+        for (const TomlNode& pattern : patterns->items) {
+            if (!isList(pattern, "a pattern") ||
+                !readPattern(pattern, where, out.patterns.emplace_back()))
+                return false;
+        }
+        const TomlNode* weights = recipe.find("weights");
+        if (weights == nullptr)
+            return true;
+        if (!isList(*weights, "weights"))
+            return false;
+        const std::vector<TomlNode>& values = weights->items;
+        if (values.size() != out.patterns.size())
+            return fail(weights->place, where + " has " + std::to_string(out.patterns.size()) +
                                             " patterns but " + std::to_string(values.size()) +
                                             " weights");
-            for (std::size_t i = 0; i < values.size(); ++i)
-                result.patterns[i].weight = weightAt(values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!readWeight(values[i], out.patterns[i].weight))
+                return false;
         }
-        return result;
+        return true;
     }
 
-    Pattern readPattern(const toml::array& tables, const std::string& where)
+    // list: a list of the tables' names.
+    bool readPattern(const TomlNode& list, const std::string& where, Pattern& out)
     {
-        if (tables.empty())
-            fail(tables.source(), where + " has a pattern with no tables");
-        if (tables.size() > MaximumPatternTables)
-            fail(tables.source(), where + " has a pattern of more than " +
-                                      std::to_string(MaximumPatternTables) + " tables");
-        Pattern pattern;
-        for (const toml::node& name : tables) {
-            const std::string& text = textAt(name, "a table's name");
-            const auto found = positions_.find(text);
+        if (list.items.empty())
+            return fail(list.place, where + " has a pattern with no tables");
+        if (list.items.size() > MaximumPatternTables)
+            return fail(list.place, where + " has a pattern of more than " +
+                                        std::to_string(MaximumPatternTables) + " tables");
+        for (const TomlNode& name : list.items) {
+            if (!isText(name, "a table's name"))
+                return false;
+            const auto found = positions_.find(name.text);
             if (found == positions_.end())
-                fail(name.source(), "no table " + inQuotes(text) + " in [tables]");
-            pattern.tables.push_back(found->second);
+                return fail(name.place, "no table " + inQuotes(name.text) + " in [tables]");
+            out.tables.push_back(found->second);
         }
-        return pattern;
+        return true;
     }
 
-    const toml::table& root_;
+    bool readWeight(const TomlNode& node, std::uint32_t& out)
+    {
+        if (node.kind != TomlNode::Kind::Integer || node.integer < 1 ||
+            node.integer > MaximumWeight)
+            return fail(node.place, "a weight must be a whole number from 1 to " +
+                                        std::to_string(MaximumWeight));
+        out = static_cast<std::uint32_t>(node.integer);
+        return true;
+    }
+
+    // Every key of a table must be one of the allowed; a misspelt key would
+    // otherwise leave out what the person meant to say.
+    bool allowOnly(const TomlNode& table, std::initializer_list<std::string_view> allowed,
+                   std::string_view where)
+    {
+        for (const TomlEntry& entry : table.entries) {
+            if (std::find(allowed.begin(), allowed.end(), entry.key) == allowed.end())
+                return fail(entry.keyPlace,
+                            "unknown key " + inQuotes(entry.key) + " in " + std::string(where));
+        }
+        return true;
+    }
+
+    bool isTable(const TomlNode& node, std::string_view what)
+    {
+        return node.kind == TomlNode::Kind::Table ||
+               fail(node.place, std::string(what) + " must be a table");
+    }
+
+    bool isList(const TomlNode& node, std::string_view what)
+    {
+        return node.kind == TomlNode::Kind::List ||
+               fail(node.place, std::string(what) + " must be a list");
+    }
+
+    bool isText(const TomlNode& node, std::string_view what)
+    {
+        return node.kind == TomlNode::Kind::Text ||
+               fail(node.place, std::string(what) + " must be a text in quotes");
+    }
+
+    // A text goes into tab-separated and JSON lines as it is: a line break or
+    // any other control character would break them.
+    bool isPrintable(const TomlNode& text)
+    {
+        for (const char c : text.text) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+                return fail(text.place, "a text may not hold a line break, a tab or another "
+                                        "control character");
+        }
+        return true;
+    }
+
+    bool fail(TomlPlace place, std::string problem)
+    {
+        fault_ = {place, std::move(problem)};
+        return false;
+    }
+
+    const TomlNode& root_;
     NameSet set_;
     std::map<std::string, std::size_t, std::less<>> positions_;
+    TomlFault fault_;
 };
 
 } // namespace
 
 std::variant<NameSet, SetFault> parseNameSet(std::string_view text, std::string_view fileName)
 {
-    try {
-        const toml::table root = toml::parse(text, fileName);
-        return SetReader(root).read();
-    } catch (const toml::parse_error& error) {
-        return SetFault{std::string(fileName), error.source().begin.line,
-                        error.source().begin.column, std::string(error.description())};
-    } catch (const Fault& fault) {
-        return SetFault{std::string(fileName), fault.at.line, fault.at.column, fault.problem};
-    }
+    const auto told = [fileName](const TomlFault& fault) {
+        return SetFault{std::string(fileName), fault.place.line, fault.place.column, fault.problem};
+    };
+    const std::variant<TomlNode, TomlFault> document = readToml(text);
+    if (const auto* fault = std::get_if<TomlFault>(&document))
+        return told(*fault);
+    std::variant<NameSet, TomlFault> read = SetReader(*std::get_if<TomlNode>(&document)).read();
+    if (const auto* fault = std::get_if<TomlFault>(&read))
+        return told(*fault);
+    return std::move(*std::get_if<NameSet>(&read));
 }
 
 std::variant<NameSet, SetFault> readNameSetFile(const std::filesystem::path& file)

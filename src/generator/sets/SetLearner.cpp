@@ -1,5 +1,7 @@
 #include "generator/sets/SetLearner.h"
 
+#include "generator/sets/Utf8CodePoint.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -10,29 +12,6 @@ namespace korvellin {
 namespace {
 
 constexpr std::size_t LongestName = 64; // bytes
-
-// The code point at text[at], and its length in bytes; 0 where the bytes are
-// not UTF-8.
-std::pair<char32_t, std::size_t> codePoint(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return {lead, 1};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || at + length > text.size() || lead > 0xF4)
-        return {0, 0};
-    char32_t point = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return {0, 0};
-        point = point << 6 | (next & 0x3F);
-    }
-    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
-    if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return {0, 0};
-    return {point, length};
-}
 
 bool isVowel(char32_t c)
 {

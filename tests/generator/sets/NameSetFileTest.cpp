@@ -66,7 +66,7 @@ TEST(NameSetFile, LineEndsAndByteOrderMarkReadAlike)
 struct BadSet {
     const char* name;
     std::string text;
-    std::string message; // whole; one that ends in ": " goes on with the TOML reader's words
+    std::string message;
 };
 
 void PrintTo(const BadSet& c, std::ostream* os)
@@ -89,11 +89,7 @@ TEST_P(BadSetFile, IsToldWithItsPlaceAndGivesNoSet)
     const BadSet& c = GetParam();
     const auto read = parseNameSet(c.text, "bad.toml");
     ASSERT_TRUE(std::holds_alternative<SetFault>(read)) << "a set was read";
-    const std::string message = std::get<SetFault>(read).message();
-    if (c.message.ends_with(": "))
-        EXPECT_TRUE(message.starts_with(c.message) && message.size() > c.message.size()) << message;
-    else
-        EXPECT_EQ(message, c.message);
+    EXPECT_EQ(std::get<SetFault>(read).message(), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSet{"ZeroWeight", replaced(GoodSet, "weight = 3", "weight = 0"),
                "bad.toml:6:49: a weight must be a whole number from 1 to 1000000"},
         BadSet{"FractionalWeight", replaced(GoodSet, "weight = 3", "weight = 1.5"),
-               "bad.toml:6:49: a weight must be a whole number from 1 to 1000000"},
+               "bad.toml:6:49: numbers with a fraction or an exponent are not used in name sets"},
         BadSet{"NegativePatternWeight", replaced(GoodSet, "weights = [3, 1]", "weights = [3, -1]"),
                "bad.toml:12:71: a weight must be a whole number from 1 to 1000000"},
         BadSet{"WeightsNotMatchingPatterns", replaced(GoodSet, "weights = [3, 1]", "weights = [3]"),
@@ -123,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSet{"ControlCharacterInText", replaced(GoodSet, "\"dir\"", "\"d\\tir\""),
                "bad.toml:7:16: a text may not hold a line break, a tab or another control "
                "character"},
-        BadSet{"InvalidUtf8", replaced(GoodSet, "Ael", "A\xC3\x28l"), "bad.toml:6:11: "},
-        BadSet{"NotTomlAtAll", "\x89PNG\r\n\x1a\n", "bad.toml:1:1: "},
+        BadSet{"InvalidUtf8", replaced(GoodSet, "Ael", "A\xC3\x28l"),
+               "bad.toml:6:12: not UTF-8 text"},
+        BadSet{"NotTomlAtAll", "\x89PNG\r\n\x1a\n", "bad.toml:1:1: not UTF-8 text"},
         BadSet{"TomlButNotASet", "title = \"a configuration\"\n",
                R"(bad.toml:1:1: unknown key "title" in the file)"},
         BadSet{"NoSetHeading", "[tables]\nstems = [\"a\"]\n",
