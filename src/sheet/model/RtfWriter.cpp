@@ -55,7 +55,7 @@ void RtfDocumentWriter::makeRoom(std::size_t bytes)
     pending_.resize(used_ + bytes);
 }
 
-void RtfDocumentWriter::switchToAnother(const TTextAttributes& format)
+void RtfDocumentWriter::switchTo(const TTextAttributes& format)
 {
     // A sheet uses a few faces, each spelled a few ways: comparing the bytes
     // of the spellings met so far, the last one first, costs far less than the
@@ -93,7 +93,12 @@ void RtfDocumentWriter::switchToAnother(const TTextAttributes& format)
 
 void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& format)
 {
-    switchTo(format);
+    switchUnlessKept(format);
+    writeText(text);
+}
+
+void RtfDocumentWriter::writeText(std::string_view text)
+{
     const std::size_t plain = plainRtfTextLength(text);
     append(text.substr(0, plain));
     if (plain == text.size())
@@ -105,13 +110,21 @@ void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& f
 
 bool RtfDocumentWriter::endParagraph(const TTextAttributes& markFormat)
 {
-    switchTo(markFormat);
+    switchUnlessKept(markFormat);
     return endParagraphInCurrentFormat();
 }
 
 bool RtfDocumentWriter::writeParagraph(std::string_view text, const TTextAttributes& format)
 {
     writeRun(text, format);
+    return endParagraphInCurrentFormat();
+}
+
+bool RtfDocumentWriter::writeParagraph(std::string_view text)
+{
+    // An empty line's text may have no data at all, which memcpy must not be given.
+    if (!text.empty())
+        writeText(text);
     return endParagraphInCurrentFormat();
 }
 

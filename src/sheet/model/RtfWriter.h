@@ -45,20 +45,27 @@ public:
     // format look-ups.
     bool writeParagraph(std::string_view text, const TTextAttributes& format);
 
+    // For a caller that knows when its format changes (a sheet that counts
+    // the changes): the format of what follows, until the next switch.
+    void switchTo(const TTextAttributes& format);
+    // A paragraph of one run, none if text is empty, and its mark, all in the
+    // format switched to last, which must be after a first switch.
+    bool writeParagraph(std::string_view text);
+
     // Closes the document and hands the sink what is left.
     [[nodiscard]] bool finish();
 
 private:
     // Most paragraphs keep the format of the one before: that is checked here,
     // where it is called.
-    void switchTo(const TTextAttributes& format)
+    void switchUnlessKept(const TTextAttributes& format)
     {
         if (!facesMet_.empty() && format.Size == lastPoints_ &&
             format.Name == facesMet_[lastFaceMet_].first)
             return;
-        switchToAnother(format);
+        switchTo(format);
     }
-    void switchToAnother(const TTextAttributes& format);
+    void writeText(std::string_view text);
     bool endParagraphInCurrentFormat();
     void append(std::string_view bytes)
     {
