@@ -23,13 +23,6 @@ int halfPoints(int points)
     return std::clamp(points, 1, 16383) * 2;
 }
 
-void appendNumber(std::string& out, int value)
-{
-    char digits[12];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, written.ptr);
-}
-
 } // namespace
 
 RtfDocumentWriter::RtfDocumentWriter(RtfFontTable fonts, RtfSink sink)
@@ -77,18 +70,27 @@ void RtfDocumentWriter::switchTo(const TTextAttributes& format)
     // A Dethek line and the line after it switch between the same two formats.
     for (const FormatSwitch& made : recentSwitches_) {
         if (made.face == face && made.size == size) {
-            append(made.words);
+            appendWords(made);
             return;
         }
     }
     FormatSwitch& made = recentSwitches_[nextSwitch_];
     nextSwitch_ = (nextSwitch_ + 1) % recentSwitches_.size();
-    made = {face, size, "\\f"};
-    appendNumber(made.words, face);
-    made.words += "\\fs";
-    appendNumber(made.words, size);
-    made.words += ' ';
-    append(made.words);
+    made.face = face;
+    made.size = size;
+    char* at = made.words.data();
+    char* const end = at + made.words.size();
+    const auto put = [&at](std::string_view word) {
+        std::memcpy(at, word.data(), word.size());
+        at += word.size();
+    };
+    put("\\f");
+    at = std::to_chars(at, end, face).ptr;
+    put("\\fs");
+    at = std::to_chars(at, end, size).ptr;
+    put(" ");
+    made.length = static_cast<std::size_t>(at - made.words.data());
+    appendWords(made);
 }
 
 void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& format)

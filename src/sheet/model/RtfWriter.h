@@ -56,6 +56,17 @@ public:
     [[nodiscard]] bool finish();
 
 private:
+    // The control words of a switch made, so that formats taking turns are
+    // not written out afresh each time.
+    struct FormatSwitch {
+        int face = -1;
+        int size = -1;
+        // \fN\fsN and a space, copied whole: a copy of a fixed size costs
+        // less than one of the words' own length.
+        std::array<char, 32> words{};
+        std::size_t length = 0;
+    };
+
     // Most paragraphs keep the format of the one before: that is checked here,
     // where it is called.
     void switchUnlessKept(const TTextAttributes& format)
@@ -73,6 +84,13 @@ private:
             makeRoom(bytes.size());
         std::memcpy(pending_.data() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
+    }
+    void appendWords(const FormatSwitch& made)
+    {
+        if (made.words.size() > pending_.size() - used_) [[unlikely]]
+            makeRoom(made.words.size());
+        std::memcpy(pending_.data() + used_, made.words.data(), made.words.size());
+        used_ += made.length;
     }
     [[gnu::noinline]] void makeRoom(std::size_t bytes);
 
@@ -94,13 +112,7 @@ private:
     std::vector<std::pair<std::string, int>> facesMet_;
     std::size_t lastFaceMet_ = 0;
     int lastPoints_ = 0;
-    // The control words of the last switches, so that formats taking turns
-    // are not written out afresh each time.
-    struct FormatSwitch {
-        int face = -1;
-        int size = -1;
-        std::string words;
-    };
+    // The last switches made.
     std::array<FormatSwitch, 2> recentSwitches_;
     std::size_t nextSwitch_ = 0;
 };
