@@ -50,34 +50,30 @@ void RtfDocumentWriter::makeRoom(std::size_t bytes)
 
 void RtfDocumentWriter::switchTo(const TTextAttributes& format)
 {
-    // A sheet uses a few faces, each spelled a few ways: comparing the bytes
-    // of the spellings met so far, the last one first, costs far less than the
-    // table's case-insensitive lookup.
-    if (facesMet_.empty() || facesMet_[lastFaceMet_].first != format.Name) {
-        const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
-                                      [&format](const auto& f) { return f.first == format.Name; });
-        lastFaceMet_ = static_cast<std::size_t>(met - facesMet_.begin());
-        if (met == facesMet_.end())
-            facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name));
-    }
-    lastPoints_ = format.Size;
-    const int face = facesMet_[lastFaceMet_].second;
-    const int size = halfPoints(format.Size);
-    if (face == face_ && size == size_)
-        return;
-    face_ = face;
-    size_ = size;
-    // A Dethek line and the line after it switch between the same two formats.
+    // A Dethek line and the line after it switch between the same two
+    // formats: each switch is kept with the format it was made for, spelling
+    // and points, so that taking a turn costs one compare of a face name.
     for (const FormatSwitch& made : recentSwitches_) {
-        if (made.face == face && made.size == size) {
-            appendWords(made);
+        if (made.face >= 0 && made.points == format.Size && made.spelling == format.Name) {
+            takeSwitch(made);
             return;
         }
     }
+    // A sheet uses a few faces, each spelled a few ways: comparing the bytes
+    // of the spellings met so far costs far less than the table's
+    // case-insensitive lookup.
+    const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
+                                  [&format](const auto& f) { return f.first == format.Name; });
+    const auto faceMet = static_cast<std::size_t>(met - facesMet_.begin());
+    if (met == facesMet_.end())
+        facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name));
     FormatSwitch& made = recentSwitches_[nextSwitch_];
     nextSwitch_ = (nextSwitch_ + 1) % recentSwitches_.size();
-    made.face = face;
-    made.size = size;
+    made.spelling = format.Name;
+    made.points = format.Size;
+    made.faceMet = faceMet;
+    made.face = facesMet_[faceMet].second;
+    made.size = halfPoints(format.Size);
     char* at = made.words.data();
     char* const end = at + made.words.size();
     const auto put = [&at](std::string_view word) {
@@ -85,11 +81,24 @@ void RtfDocumentWriter::switchTo(const TTextAttributes& format)
         at += word.size();
     };
     put("\\f");
-    at = std::to_chars(at, end, face).ptr;
+    at = std::to_chars(at, end, made.face).ptr;
     put("\\fs");
-    at = std::to_chars(at, end, size).ptr;
+    at = std::to_chars(at, end, made.size).ptr;
     put(" ");
     made.length = static_cast<std::size_t>(at - made.words.data());
+    takeSwitch(made);
+}
+
+// \f and \fs are written only when they change: character formatting in RTF
+// carries on across paragraphs until changed.
+void RtfDocumentWriter::takeSwitch(const FormatSwitch& made)
+{
+    lastFaceMet_ = made.faceMet;
+    lastPoints_ = made.points;
+    if (made.face == face_ && made.size == size_)
+        return;
+    face_ = made.face;
+    size_ = made.size;
     appendWords(made);
 }
 

@@ -56,10 +56,14 @@ public:
     [[nodiscard]] bool finish();
 
 private:
-    // The control words of a switch made, so that formats taking turns are
-    // not written out afresh each time.
+    // A switch made: the format it was made for, the face's place in
+    // facesMet_, the face's number and the size in half points, and its
+    // control words.
     struct FormatSwitch {
-        int face = -1;
+        std::string spelling;
+        int points = 0;
+        std::size_t faceMet = 0;
+        int face = -1; // none made yet
         int size = -1;
         // \fN\fsN and a space, copied whole: a copy of a fixed size costs
         // less than one of the words' own length.
@@ -76,6 +80,7 @@ private:
             return;
         switchTo(format);
     }
+    void takeSwitch(const FormatSwitch& made);
     void writeText(std::string_view text);
     bool endParagraphInCurrentFormat();
     void append(std::string_view bytes)
@@ -103,8 +108,7 @@ private:
     // What escaping makes of a run that is not plain text alone.
     std::string escaped_;
     bool refused_ = false;
-    // \f and \fs are written only when they change: character formatting in RTF
-    // carries on across paragraphs until changed.
+    // The face number and size in force.
     int face_ = -1;
     int size_ = -1;
     // Each spelling of a face looked up so far, with its number, and which of

@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"SizesKeptWhereRtfNumbersFit",
                  {{{{"a", {"Comic Sans MS", 0}}, {"b", {"Comic Sans MS", 100000}}}, Comic12}},
                  "\\f0\\fs2 a\\f0\\fs32766 b\\f0\\fs24 \\par\n}"},
+        BodyCase{"FaceWithoutAName", {{{{"a", {"", 0}}}, {"", 0}}}, "\\f1\\fs2 a\\par\n}"},
         BodyCase{"UserTextEscapedInsideTheParagraph",
                  {{{{"}{\\rtf1 \\par", Comic12}}, Comic12}},
                  "\\f0\\fs24 \\}\\{\\\\rtf1 \\\\par\\par\n}"}),
