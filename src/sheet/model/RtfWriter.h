@@ -49,7 +49,8 @@ public:
     // the changes): the format of what follows, until the next switch.
     void switchTo(const TTextAttributes& format);
     // A paragraph of one run, none if text is empty, and its mark, all in the
-    // format switched to last, which must be after a first switch.
+    // format switched to last; before any switch, in the document's default
+    // (\f0, the base face, at the 12 points that RTF assumes).
     bool writeParagraph(std::string_view text);
 
     // Closes the document and hands the sink what is left.

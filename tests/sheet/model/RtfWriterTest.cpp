@@ -274,6 +274,26 @@ TEST(RtfDocumentWriter, EscapesAParagraphFromItsFirstByteThatNeedsIt)
     }
 }
 
+// A caller that follows its own format changes switches only when they
+// happen; before its first switch, text takes the document's default format.
+TEST(RtfDocumentWriter, WritesParagraphsInTheFormatSwitchedToLast)
+{
+    std::string written;
+    RtfDocumentWriter writer(RtfFontTable(SheetContent{{{{"a", Dethek16}}, Dethek16}}),
+                             [&written](std::string_view piece) {
+                                 written += piece;
+                                 return true;
+                             });
+    EXPECT_TRUE(writer.writeParagraph("a"));
+    writer.switchTo(Dethek16);
+    EXPECT_TRUE(writer.writeParagraph("b"));
+    EXPECT_TRUE(writer.writeParagraph({}));
+    writer.switchTo(Comic12);
+    EXPECT_TRUE(writer.writeParagraph("c"));
+    EXPECT_TRUE(writer.finish());
+    EXPECT_EQ(bodyOf(written), "a\\par\n\\f1\\fs32 b\\par\n\\par\n\\f0\\fs24 c\\par\n}");
+}
+
 TEST(RtfDocumentWriter, RefusesAFaceOutsideItsFontTable)
 {
     RtfDocumentWriter writer(RtfFontTable({}), [](std::string_view) { return true; });
