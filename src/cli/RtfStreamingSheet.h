@@ -3,6 +3,9 @@
 #include "sheet/model/FormatKeepingSheet.h"
 #include "sheet/model/RtfWriter.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace korvellin::cli {
 
 // A sheet that keeps nothing: each line goes straight into an RTF document as
@@ -23,14 +26,18 @@ public:
     // A refused piece has stopped the writer; the output it went to says why.
     void appendLine(std::string_view text) override
     {
-        if (text.empty())
-            writer_.endParagraph(insertion());
-        else
-            writer_.writeParagraph(text, insertion());
+        if (formatWritten_ != formatChanges()) {
+            writer_.switchTo(insertion());
+            formatWritten_ = formatChanges();
+        }
+        writer_.writeParagraph(text);
     }
 
 private:
     RtfDocumentWriter& writer_;
+    // The sheet's count of format changes when the writer last switched to
+    // its format; none before the first line.
+    std::optional<std::uint64_t> formatWritten_;
 };
 
 } // namespace korvellin::cli

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace korvellin {
 
@@ -75,9 +77,55 @@ template <Context context> void appendEscapedCharacter(std::string& out, char32_
     }
 }
 
+// The same test for a word of bytes at once. Each term sets the top bit of
+// some byte when a byte fails it (borrows may set it in another byte too),
+// and none when no byte does, which is all that is asked here: a word that
+// fails is searched byte by byte. Inlined: it is a few instructions, asked
+// of every word of every line.
+template <Context context, class Word> [[gnu::always_inline]] inline bool isPlainWord(Word word)
+{
+    constexpr Word Ones = static_cast<Word>(0x0101010101010101);
+    constexpr Word Tops = Ones * 0x80;
+    const auto holds = [word](unsigned char byte) {
+        const Word differences = word ^ static_cast<Word>(Ones * byte);
+        return (differences - Ones) & ~differences & Tops;
+    };
+    const Word control = (word - Ones * 0x20) & ~word & Tops;
+    const Word deleteOrAbove = ((word + Ones) | word) & Tops;
+    Word failing = control | deleteOrAbove | holds('\\') | holds('{') | holds('}');
+    if constexpr (context == Context::FaceName)
+        failing |= holds(';');
+    return failing == 0;
+}
+
+template <Context context, class Word>
+[[gnu::always_inline]] inline bool isPlainWordAt(std::string_view text, std::size_t at)
+{
+    Word word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return isPlainWord<context>(word);
+}
+
+// Eight bytes at a time, since every line of a sheet is scanned. Fewer than
+// eight left after plain words are read as the word that ends the text, which
+// overlaps the last plain one; a text of four to seven bytes as two words of
+// four.
 template <Context context> std::size_t plainLength(std::string_view text)
 {
+    using Long = std::uint64_t;
+    using Short = std::uint32_t;
     std::size_t at = 0;
+    while (text.size() - at >= sizeof(Long) && isPlainWordAt<context, Long>(text, at))
+        at += sizeof(Long);
+    if (text.size() - at < sizeof(Long)) {
+        const bool restPlain =
+            text.size() >= sizeof(Long)
+                ? isPlainWordAt<context, Long>(text, text.size() - sizeof(Long))
+                : text.size() >= sizeof(Short) && isPlainWordAt<context, Short>(text, 0) &&
+                      isPlainWordAt<context, Short>(text, text.size() - sizeof(Short));
+        if (restPlain)
+            return text.size();
+    }
     while (at < text.size() && isPlain<context>(text[at]))
         ++at;
     return at;

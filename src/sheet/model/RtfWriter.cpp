@@ -23,13 +23,6 @@ int halfPoints(int points)
     return std::clamp(points, 1, 16383) * 2;
 }
 
-void appendNumber(std::string& out, int value)
-{
-    char digits[12];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, written.ptr);
-}
-
 } // namespace
 
 RtfDocumentWriter::RtfDocumentWriter(RtfFontTable fonts, RtfSink sink)
@@ -55,45 +48,68 @@ void RtfDocumentWriter::makeRoom(std::size_t bytes)
     pending_.resize(used_ + bytes);
 }
 
-void RtfDocumentWriter::switchToAnother(const TTextAttributes& format)
+void RtfDocumentWriter::switchTo(const TTextAttributes& format)
 {
-    // A sheet uses a few faces, each spelled a few ways: comparing the bytes
-    // of the spellings met so far, the last one first, costs far less than the
-    // table's case-insensitive lookup.
-    if (facesMet_.empty() || facesMet_[lastFaceMet_].first != format.Name) {
-        const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
-                                      [&format](const auto& f) { return f.first == format.Name; });
-        lastFaceMet_ = static_cast<std::size_t>(met - facesMet_.begin());
-        if (met == facesMet_.end())
-            facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name));
-    }
-    lastPoints_ = format.Size;
-    const int face = facesMet_[lastFaceMet_].second;
-    const int size = halfPoints(format.Size);
-    if (face == face_ && size == size_)
-        return;
-    face_ = face;
-    size_ = size;
-    // A Dethek line and the line after it switch between the same two formats.
+    // A Dethek line and the line after it switch between the same two
+    // formats: each switch is kept with the format it was made for, spelling
+    // and points, so that taking a turn costs one compare of a face name.
     for (const FormatSwitch& made : recentSwitches_) {
-        if (made.face == face && made.size == size) {
-            append(made.words);
+        if (made.face >= 0 && made.points == format.Size && made.spelling == format.Name) {
+            takeSwitch(made);
             return;
         }
     }
+    // A sheet uses a few faces, each spelled a few ways: comparing the bytes
+    // of the spellings met so far costs far less than the table's
+    // case-insensitive lookup.
+    const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
+                                  [&format](const auto& f) { return f.first == format.Name; });
+    const auto faceMet = static_cast<std::size_t>(met - facesMet_.begin());
+    if (met == facesMet_.end())
+        facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name));
     FormatSwitch& made = recentSwitches_[nextSwitch_];
     nextSwitch_ = (nextSwitch_ + 1) % recentSwitches_.size();
-    made = {face, size, "\\f"};
-    appendNumber(made.words, face);
-    made.words += "\\fs";
-    appendNumber(made.words, size);
-    made.words += ' ';
-    append(made.words);
+    made.spelling = format.Name;
+    made.points = format.Size;
+    made.faceMet = faceMet;
+    made.face = facesMet_[faceMet].second;
+    made.size = halfPoints(format.Size);
+    char* at = made.words.data();
+    char* const end = at + made.words.size();
+    const auto put = [&at](std::string_view word) {
+        std::memcpy(at, word.data(), word.size());
+        at += word.size();
+    };
+    put("\\f");
+    at = std::to_chars(at, end, made.face).ptr;
+    put("\\fs");
+    at = std::to_chars(at, end, made.size).ptr;
+    put(" ");
+    made.length = static_cast<std::size_t>(at - made.words.data());
+    takeSwitch(made);
+}
+
+// \f and \fs are written only when they change: character formatting in RTF
+// carries on across paragraphs until changed.
+void RtfDocumentWriter::takeSwitch(const FormatSwitch& made)
+{
+    lastFaceMet_ = made.faceMet;
+    lastPoints_ = made.points;
+    if (made.face == face_ && made.size == size_)
+        return;
+    face_ = made.face;
+    size_ = made.size;
+    appendWords(made);
 }
 
 void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& format)
 {
-    switchTo(format);
+    switchUnlessKept(format);
+    writeText(text);
+}
+
+void RtfDocumentWriter::writeText(std::string_view text)
+{
     const std::size_t plain = plainRtfTextLength(text);
     append(text.substr(0, plain));
     if (plain == text.size())
@@ -105,13 +121,21 @@ void RtfDocumentWriter::writeRun(std::string_view text, const TTextAttributes& f
 
 bool RtfDocumentWriter::endParagraph(const TTextAttributes& markFormat)
 {
-    switchTo(markFormat);
+    switchUnlessKept(markFormat);
     return endParagraphInCurrentFormat();
 }
 
 bool RtfDocumentWriter::writeParagraph(std::string_view text, const TTextAttributes& format)
 {
     writeRun(text, format);
+    return endParagraphInCurrentFormat();
+}
+
+bool RtfDocumentWriter::writeParagraph(std::string_view text)
+{
+    // An empty line's text may have no data at all, which memcpy must not be given.
+    if (!text.empty())
+        writeText(text);
     return endParagraphInCurrentFormat();
 }
 

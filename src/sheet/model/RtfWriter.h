@@ -45,20 +45,44 @@ public:
     // format look-ups.
     bool writeParagraph(std::string_view text, const TTextAttributes& format);
 
+    // For a caller that knows when its format changes (a sheet that counts
+    // the changes): the format of what follows, until the next switch.
+    void switchTo(const TTextAttributes& format);
+    // A paragraph of one run, none if text is empty, and its mark, all in the
+    // format switched to last; before any switch, in the document's default
+    // (\f0, the base face, at the 12 points that RTF assumes).
+    bool writeParagraph(std::string_view text);
+
     // Closes the document and hands the sink what is left.
     [[nodiscard]] bool finish();
 
 private:
+    // A switch made: the format it was made for, the face's place in
+    // facesMet_, the face's number and the size in half points, and its
+    // control words.
+    struct FormatSwitch {
+        std::string spelling;
+        int points = 0;
+        std::size_t faceMet = 0;
+        int face = -1; // none made yet
+        int size = -1;
+        // \fN\fsN and a space, copied whole: a copy of a fixed size costs
+        // less than one of the words' own length.
+        std::array<char, 32> words{};
+        std::size_t length = 0;
+    };
+
     // Most paragraphs keep the format of the one before: that is checked here,
     // where it is called.
-    void switchTo(const TTextAttributes& format)
+    void switchUnlessKept(const TTextAttributes& format)
     {
         if (!facesMet_.empty() && format.Size == lastPoints_ &&
             format.Name == facesMet_[lastFaceMet_].first)
             return;
-        switchToAnother(format);
+        switchTo(format);
     }
-    void switchToAnother(const TTextAttributes& format);
+    void takeSwitch(const FormatSwitch& made);
+    void writeText(std::string_view text);
     bool endParagraphInCurrentFormat();
     void append(std::string_view bytes)
     {
@@ -66,6 +90,13 @@ private:
             makeRoom(bytes.size());
         std::memcpy(pending_.data() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
+    }
+    void appendWords(const FormatSwitch& made)
+    {
+        if (made.words.size() > pending_.size() - used_) [[unlikely]]
+            makeRoom(made.words.size());
+        std::memcpy(pending_.data() + used_, made.words.data(), made.words.size());
+        used_ += made.length;
     }
     [[gnu::noinline]] void makeRoom(std::size_t bytes);
 
@@ -78,8 +109,7 @@ private:
     // What escaping makes of a run that is not plain text alone.
     std::string escaped_;
     bool refused_ = false;
-    // \f and \fs are written only when they change: character formatting in RTF
-    // carries on across paragraphs until changed.
+    // The face number and size in force.
     int face_ = -1;
     int size_ = -1;
     // Each spelling of a face looked up so far, with its number, and which of
@@ -87,13 +117,7 @@ private:
     std::vector<std::pair<std::string, int>> facesMet_;
     std::size_t lastFaceMet_ = 0;
     int lastPoints_ = 0;
-    // The control words of the last switches, so that formats taking turns
-    // are not written out afresh each time.
-    struct FormatSwitch {
-        int face = -1;
-        int size = -1;
-        std::string words;
-    };
+    // The last switches made.
     std::array<FormatSwitch, 2> recentSwitches_;
     std::size_t nextSwitch_ = 0;
 };

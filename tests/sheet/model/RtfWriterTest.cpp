@@ -141,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"SizesKeptWhereRtfNumbersFit",
                  {{{{"a", {"Comic Sans MS", 0}}, {"b", {"Comic Sans MS", 100000}}}, Comic12}},
                  "\\f0\\fs2 a\\f0\\fs32766 b\\f0\\fs24 \\par\n}"},
+        BodyCase{"FaceWithoutAName", {{{{"a", {"", 0}}}, {"", 0}}}, "\\f1\\fs2 a\\par\n}"},
         BodyCase{"UserTextEscapedInsideTheParagraph",
                  {{{{"}{\\rtf1 \\par", Comic12}}, Comic12}},
                  "\\f0\\fs24 \\}\\{\\\\rtf1 \\\\par\\par\n}"}),
@@ -203,27 +204,94 @@ TEST(RtfDocumentWriter, WritingParagraphByParagraphGivesTheWholeSheetsDocument)
     EXPECT_EQ(written, rtfDocument(content));
 }
 
+// Text is scanned for the bytes that need escaping a word of several bytes at
+// a time: each such byte, and each plain byte next to the ones that are not,
+// at every place in words and in the last bytes of a text, in a paragraph and
+// in a face name.
+struct TextPiece {
+    std::string text;
+    std::string inParagraph;
+    std::string inFaceName;
+};
+
+const std::vector<TextPiece>& piecesAtWordEdges()
+{
+    static const std::vector<TextPiece> pieces{
+        {"\\", "\\\\", "\\\\"},
+        {"{", "\\{", "\\{"},
+        {"}", "\\}", "\\}"},
+        {";", ";", "\\'3b"},
+        {"\t", "\\tab ", ""},
+        {"\x1f", "", ""},
+        {"\x7f", "", ""},
+        {"\xc3\xa9", "\\u233\\'3f", "\\u233\\'3f"},
+        {"\xff", "\\u-3\\'3f", "\\u-3\\'3f"},
+        {" ", " ", " "},
+        {"~", "~", "~"},
+        {"[]|", "[]|", "[]|"},
+    };
+    return pieces;
+}
+
+TEST(RtfText, EscapesEachByteThatNeedsItWhereverItStands)
+{
+    for (const TextPiece& piece : piecesAtWordEdges()) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (std::size_t after = 0; after <= 9; ++after) {
+                const std::string a(before, 'a');
+                const std::string z(after, 'z');
+                std::string paragraph;
+                appendRtfText(paragraph, a + piece.text + z);
+                EXPECT_EQ(paragraph, a + piece.inParagraph + z) << before << " " << after;
+                std::string face;
+                appendRtfFaceName(face, a + piece.text + z);
+                EXPECT_EQ(face, a + piece.inFaceName + z) << before << " " << after;
+            }
+        }
+    }
+}
+
 // A paragraph copies its text as it is up to the first byte that needs
 // escaping, and escapes from there: wherever that byte stands, the paragraph
 // reads as its text escaped whole.
 TEST(RtfDocumentWriter, EscapesAParagraphFromItsFirstByteThatNeedsIt)
 {
-    for (const std::string escaped : {"\\", "}", "\t", "\x7f", "\xc3\xa9", "\xff"}) {
-        for (std::size_t at = 0; at <= 3; ++at) {
-            const std::string text = std::string(at, 'a') + escaped + "z{";
-            std::string expected;
-            appendRtfText(expected, text);
+    for (const TextPiece& piece : piecesAtWordEdges()) {
+        for (std::size_t at = 0; at <= 17; ++at) {
+            const std::string text = std::string(at, 'a') + piece.text + "z{";
             std::string written;
             RtfDocumentWriter writer(RtfFontTable(SheetContent{{{{"a", Comic12}}, Comic12}}),
-                                     [&written](std::string_view piece) {
-                                         written += piece;
+                                     [&written](std::string_view part) {
+                                         written += part;
                                          return true;
                                      });
             EXPECT_TRUE(writer.writeParagraph(text, Comic12));
             EXPECT_TRUE(writer.finish());
-            EXPECT_EQ(bodyOf(written), "\\f0\\fs24 " + expected + "\\par\n}") << text;
+            EXPECT_EQ(bodyOf(written),
+                      "\\f0\\fs24 " + std::string(at, 'a') + piece.inParagraph + "z\\{\\par\n}")
+                << text;
         }
     }
+}
+
+// A caller that follows its own format changes switches only when they
+// happen; before its first switch, text takes the document's default format.
+TEST(RtfDocumentWriter, WritesParagraphsInTheFormatSwitchedToLast)
+{
+    std::string written;
+    RtfDocumentWriter writer(RtfFontTable(SheetContent{{{{"a", Dethek16}}, Dethek16}}),
+                             [&written](std::string_view piece) {
+                                 written += piece;
+                                 return true;
+                             });
+    EXPECT_TRUE(writer.writeParagraph("a"));
+    writer.switchTo(Dethek16);
+    EXPECT_TRUE(writer.writeParagraph("b"));
+    EXPECT_TRUE(writer.writeParagraph({}));
+    writer.switchTo(Comic12);
+    EXPECT_TRUE(writer.writeParagraph("c"));
+    EXPECT_TRUE(writer.finish());
+    EXPECT_EQ(bodyOf(written), "a\\par\n\\f1\\fs32 b\\par\n\\par\n\\f0\\fs24 c\\par\n}");
 }
 
 TEST(RtfDocumentWriter, RefusesAFaceOutsideItsFontTable)
