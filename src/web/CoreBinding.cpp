@@ -1,10 +1,7 @@
-// The generator's entry sequence for the script of the npm package and the
-// page: plain functions over numbers, for WebAssembly passes nothing else.
-// Every entry and every refusal is the core's; the script only turns the
-// pieces or records below into objects and the options into the numbers read
-// here.
+// The generator's entry sequence for the script of the npm package: plain functions over numbers,
+// for WebAssembly passes nothing else. Every entry and every refusal is the core's; the script only
+// turns the pieces or records below into objects and the options into the numbers read here.
 
-#include "generator/compose/RandomSource.h"
 #include "generator/seeded/DistinctEntries.h"
 #include "generator/seeded/EntrySequence.h"
 #include "web/EntryPieces.h"
@@ -80,11 +77,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* korvellin_web_version()
 {
     return KORVELLIN_VERSION;
-}
-
-EMSCRIPTEN_KEEPALIVE std::uint64_t korvellin_web_clock_seed()
-{
-    return RandomSource::clockSeed();
 }
 
 // gender: 0 male, 1 female, 2 any, as GenderChoice counts them. The entry's

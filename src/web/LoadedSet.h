@@ -1,6 +1,6 @@
 #pragma once
 
-// A name set the script loaded (SetBinding.cpp), as the script holds it by
+// A name set the script loaded (SetLoading.cpp), as the script holds it by
 // pointer: the page's sheet and its batch make their entries from it.
 
 #include "generator/sets/NameSet.h"

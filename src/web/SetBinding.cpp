@@ -1,12 +1,11 @@
-// Name sets for the script of the npm package and the page: a set read from
-// the text the script hands over, its entries and its count of different
-// entries, as plain functions over numbers and bytes. The reader, its faults,
-// the entries, the batches and their refusals are the core's.
+// A loaded name set's entries for the npm package's script: one entry, the
+// count of different entries and batches, as plain functions over numbers and
+// bytes. The entries, the batches and their refusals are the core's; the set
+// itself comes from SetLoading.cpp.
 
 #include "generator/seeded/EntryOptions.h"
 #include "generator/seeded/EntrySequence.h"
 #include "generator/sets/DistinctTexts.h"
-#include "generator/sets/NameSetFile.h"
 #include "generator/sets/SetComposer.h"
 #include "generator/sets/SetSequence.h"
 #include "web/LoadedSet.h"
@@ -57,84 +56,11 @@ void appendEntry(const SetEntry& entry)
     appendField(entry.secretName);
 }
 
-SetFault fault;
-std::string faultMessage;
 std::string refusal;
 
 } // namespace
 
 extern "C" {
-
-// A set read from text (UTF-8, size bytes), or null with the fault told by
-// korvellin_web_set_fault_*: fileName names the text in it. The script frees
-// the set with korvellin_web_free_set.
-EMSCRIPTEN_KEEPALIVE LoadedSet* korvellin_web_load_set(const char* text, std::uint32_t size,
-                                                       const char* fileName,
-                                                       std::uint32_t fileNameSize)
-{
-    auto read = parseNameSet({text, size}, {fileName, fileNameSize});
-    if (auto* found = std::get_if<SetFault>(&read)) {
-        fault = std::move(*found);
-        faultMessage = fault.message();
-        return nullptr;
-    }
-    fault = {};
-    faultMessage.clear();
-    return new (std::nothrow) LoadedSet(std::get<NameSet>(std::move(read)));
-}
-
-// The last fault: "FILE:LINE:COLUMN: what", its line and column (0 for a
-// fault of the text as a whole), and what is wrong alone.
-EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_fault_message()
-{
-    return faultMessage.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_fault_line()
-{
-    return fault.line;
-}
-
-EMSCRIPTEN_KEEPALIVE std::uint32_t korvellin_web_set_fault_column()
-{
-    return fault.column;
-}
-
-EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_fault_problem()
-{
-    return fault.problem.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE void korvellin_web_free_set(LoadedSet* loaded)
-{
-    delete loaded;
-}
-
-// What makes the set's entries, for the page's sheet (SheetBinding.cpp).
-EMSCRIPTEN_KEEPALIVE const SetComposer* korvellin_web_set_composer(const LoadedSet* loaded)
-{
-    return loaded->composer.get();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_name(const LoadedSet* loaded)
-{
-    return loaded->set.name.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* korvellin_web_set_description(const LoadedSet* loaded)
-{
-    return loaded->set.description.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_gendered(const LoadedSet* loaded)
-{
-    return loaded->set.gendered;
-}
-
-EMSCRIPTEN_KEEPALIVE bool korvellin_web_set_has_secret_names(const LoadedSet* loaded)
-{
-    return loaded->set.secretName.has_value();
-}
 
 // The records korvellin_web_set_entry and korvellin_web_set_next wrote, and
 // their size in bytes.

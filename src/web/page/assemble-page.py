@@ -88,6 +88,22 @@ def script_safe(text):
     return text.replace("</", "<\\/")
 
 
+def compact_script(text, where):
+    """The script without its indentation, blank lines and whole-line comments,
+    which are a tenth of the page. Line breaks between statements stay, so
+    the script means what it meant; a template literal over several lines
+    would lose its indentation, so none may be there."""
+    lines = []
+    for line in text.splitlines():
+        code = line.strip()
+        if not code or code.startswith("//"):
+            continue
+        if code.count("`") % 2:
+            raise SystemExit(f"assemble-page: {where}: a template literal over lines: {code}")
+        lines.append(code)
+    return "\n".join(lines) + "\n"
+
+
 def read(path):
     with open(path, encoding="utf-8") as file:
         return file.read()
@@ -229,12 +245,14 @@ def main():
               + read(arguments.styles))
     texts = (f"const KorvellinVersion = {json.dumps(arguments.version)};\n"
              f"const KorvellinCatalogs = {json.dumps(catalogs, ensure_ascii=False, sort_keys=True)};\n"
-             + read(arguments.words))
-    script = "".join(read(path) for path in [*arguments.uses, arguments.script])
-    worker = "".join(read(path) for path in arguments.worker)
+             + compact_script(read(arguments.words), arguments.words))
+    script = "".join(compact_script(read(path), path)
+                     for path in [*arguments.uses, arguments.script])
+    worker = "".join(compact_script(read(path), path) for path in arguments.worker)
     parts = [("/*STYLES*/", styles), ("/*CORE*/", read(arguments.core)),
              ("/*TEXTS*/", texts), ("/*SCRIPT*/", script),
-             ("/*BATCH*/", read(arguments.batch)), ("/*WORKER*/", worker)]
+             ("/*BATCH*/", compact_script(read(arguments.batch), arguments.batch)),
+             ("/*WORKER*/", worker)]
     template = read(arguments.template)
     check_keys(template, keys)
     template = in_every_language(template, catalogs)
