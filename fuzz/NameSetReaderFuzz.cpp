@@ -1,10 +1,10 @@
 // Feeds the name-set reader any bytes, as a visitor's file reaches it, and checks
 // what it answers: a fault's place lies inside the text (its line is one of the
 // text's, its column at most one past that line's last character), and a set it
-// accepts is whole (UTF-8 texts, every pattern naming one of its tables) and
-// makes entries that are UTF-8, each name spelled by one of its part's
-// patterns, with a gender exactly when the set has genders and never an
-// avoided given name.
+// accepts is whole (UTF-8 texts, weights that add up within 32 bits, every
+// pattern naming one of its tables) and makes entries that are UTF-8, each
+// name spelled by one of its part's patterns, with a gender exactly when the
+// set has genders and never an avoided given name.
 
 #include "generator/sets/NameSetFile.h"
 #include "generator/sets/SetComposer.h"
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,19 +74,26 @@ void checkWhole(const NameSet& set)
     check(isUtf8(set.name) && isUtf8(set.description), "a heading that is not UTF-8");
     for (const NameTable& table : set.tables) {
         check(!table.texts.empty(), "an empty table");
-        for (const WeightedText& text : table.texts)
+        std::uint64_t total = 0;
+        for (const WeightedText& text : table.texts) {
             check(isUtf8(text.text), "a text that is not UTF-8");
+            total += text.weight;
+        }
+        check(total <= std::numeric_limits<std::uint32_t>::max(), "a table's weights wrap");
     }
     for (const auto* part : {&set.givenName, &set.familyName, &set.secretName}) {
         if (!*part)
             continue;
         for (const PartRecipe& recipe : (*part)->byGender) {
             check(!recipe.patterns.empty(), "a recipe without patterns");
+            std::uint64_t total = 0;
             for (const Pattern& pattern : recipe.patterns) {
+                total += pattern.weight;
                 check(!pattern.tables.empty(), "an empty pattern");
                 for (const std::size_t table : pattern.tables)
                     check(table < set.tables.size(), "a pattern names no table");
             }
+            check(total <= std::numeric_limits<std::uint32_t>::max(), "a recipe's weights wrap");
         }
     }
     check(std::adjacent_find(set.avoidedGivenNames.begin(), set.avoidedGivenNames.end(),
