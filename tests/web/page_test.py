@@ -1043,13 +1043,18 @@ class Languages(unittest.TestCase):
                     browser.run("return document.documentElement.lang"), spoken))
 
 
+def axe_core(tools_dir):
+    """axe-core's script as the tools' folder has it, or None without it."""
+    axe = os.path.join(os.path.abspath(tools_dir), "node_modules", "axe-core", "axe.min.js")
+    return axe if os.path.exists(axe) else None
+
+
 def main():
     global PAGE, NAMES, WRITER, SET_ENTRIES, PLURAL_FORM, QM_DIR, AXE
     PAGE = os.path.join(os.path.abspath(sys.argv[1]), "korvellin.html")
     NAMES, WRITER, SET_ENTRIES, PLURAL_FORM, QM_DIR = (os.path.abspath(path)
                                                        for path in sys.argv[2:7])
-    axe = os.path.join(os.path.abspath(sys.argv[7]), "node_modules", "axe-core", "axe.min.js")
-    AXE = axe if os.path.exists(axe) else None
+    AXE = axe_core(sys.argv[7])
     missing = None
     if not os.path.exists(PAGE):
         missing = f"no {PAGE} (make web builds it)"

@@ -6,9 +6,10 @@ file's own cases), and a service worker that keeps it working once the server
 has stopped; in chromium, a manifest that makes it an app.
 
 Usage: site_test.py WEB_BUILD_DIR PATH/TO/korvellin-names PATH/TO/korvellin_rtf_of_sheet
-           PATH/TO/korvellin_set_entries [TestCase ...]
+           PATH/TO/korvellin_set_entries WEB_TEST_TOOLS_DIR [TestCase ...]
 Exits 77 (skipped) when there is no web build (make web makes it) or no
-chromium and chromedriver (scripts/install-deps.sh test installs them).
+chromium and chromedriver (scripts/install-deps.sh test installs them); the
+axe-core cases are skipped when WEB_TEST_TOOLS_DIR has no axe-core.
 """
 
 import functools
@@ -135,13 +136,14 @@ def main():
     SITE = os.path.join(os.path.abspath(sys.argv[1]), "site")
     page_test.NAMES, page_test.WRITER, page_test.SET_ENTRIES = (
         os.path.abspath(path) for path in sys.argv[2:5])
+    page_test.AXE = page_test.axe_core(sys.argv[5])
     SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
     missing = None
     if not os.path.exists(os.path.join(SITE, "index.html")):
         missing = f"no {SITE} (make web builds it)"
     elif not page_test.CHROMIUM or not page_test.CHROMEDRIVER:
         missing = "no chromium and chromedriver (scripts/install-deps.sh test installs them)"
-    return run_tests(4, missing)
+    return run_tests(5, missing)
 
 
 if __name__ == "__main__":

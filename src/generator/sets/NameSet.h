@@ -33,7 +33,7 @@ struct Pattern {
 // A part for one gender: one of the patterns, drawn first when there is more
 // than one, then its tables' texts.
 struct PartRecipe {
-    std::vector<Pattern> patterns; // never empty
+    std::vector<Pattern> patterns; // never empty; the weights add up to below 2^32
 };
 
 // The recipe for each gender, male first; a set without genders has the same

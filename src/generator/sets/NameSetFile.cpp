@@ -24,6 +24,8 @@ std::string SetFault::message() const
 namespace {
 
 constexpr std::uint32_t MaximumWeight = 1'000'000;
+// A draw's running totals are 32 bits.
+constexpr std::uint64_t MaximumWeightTotal = std::numeric_limits<std::uint32_t>::max();
 // Far more than any name has syllables; the count of distinct texts relies on it.
 constexpr std::size_t MaximumPatternTables = 64;
 
@@ -127,9 +129,8 @@ private:
                     return false;
                 total += table.texts.back().weight;
             }
-            if (total > std::numeric_limits<std::uint32_t>::max())
-                return fail(entry.value.place, "the weights of the table " + inQuotes(table.name) +
-                                                   " add up to more than 4294967295");
+            if (total > MaximumWeightTotal)
+                return failWeightTotal(entry.value.place, "the table " + inQuotes(table.name));
             positions_[table.name] = set_.tables.size();
             set_.tables.push_back(std::move(table));
         }
@@ -229,11 +230,22 @@ private:
             return fail(weights->place, where + " has " + std::to_string(out.patterns.size()) +
                                             " patterns but " + std::to_string(values.size()) +
                                             " weights");
+        std::uint64_t total = 0;
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (!readWeight(values[i], out.patterns[i].weight))
                 return false;
+            total += out.patterns[i].weight;
         }
+        // The composer draws a pattern from the running totals, which must not wrap.
+        if (total > MaximumWeightTotal)
+            return failWeightTotal(weights->place, where);
         return true;
+    }
+
+    bool failWeightTotal(TomlPlace place, const std::string& what)
+    {
+        return fail(place, "the weights of " + what + " add up to more than " +
+                               std::to_string(MaximumWeightTotal));
     }
 
     // list: a list of the tables' names.

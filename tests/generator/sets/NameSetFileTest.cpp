@@ -82,6 +82,14 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
+std::string repeated(const std::string& text, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 class BadSetFile : public testing::TestWithParam<BadSet> {};
 
 TEST_P(BadSetFile, IsToldWithItsPlaceAndGivesNoSet)
@@ -105,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                "bad.toml:6:49: numbers with a fraction or an exponent are not used in name sets"},
         BadSet{"NegativePatternWeight", replaced(GoodSet, "weights = [3, 1]", "weights = [3, -1]"),
                "bad.toml:12:71: a weight must be a whole number from 1 to 1000000"},
+        // Each weight is allowed, but they add up to 2^32, where a draw's running
+        // total wraps.
+        BadSet{"PatternWeightsBeyond32Bits",
+               replaced(GoodSet,
+                        "female = { patterns = [[\"stems\", \"female\"], [\"stems\"]], weights = "
+                        "[3, 1] }\n",
+                        "[given-name.female]\npatterns = [" + repeated("[\"stems\"], ", 4295) +
+                            "]\nweights = [" + repeated("1000000, ", 4294) + "967296]\n"),
+               "bad.toml:14:11: the weights of [given-name] female add up to more than "
+               "4294967295"},
         BadSet{"WeightsNotMatchingPatterns", replaced(GoodSet, "weights = [3, 1]", "weights = [3]"),
                "bad.toml:12:67: [given-name] female has 2 patterns but 1 weights"},
         BadSet{"PatternWithNoTables", replaced(GoodSet, R"(["stems"]])", "[]]"),
