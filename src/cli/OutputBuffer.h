@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/model/ShortBytes.h"
+
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -73,24 +75,10 @@ public:
     int error() const { return error_; }
 
 private:
-    // An empty text may have no data at all, which memcpy must not be given.
-    // Most texts are names, up to 32 bytes: two overlapping copies of a fixed
-    // size, which the compiler makes inline, cost less than a call to memcpy.
     void append(std::string_view text)
     {
-        char* const to = data_.get() + used_;
-        const char* const from = text.data();
-        const std::size_t n = text.size();
-        if (n >= 16 && n <= 32) {
-            std::memcpy(to, from, 16);
-            std::memcpy(to + n - 16, from + n - 16, 16);
-        } else if (n >= 8 && n < 16) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 8, from + n - 8, 8);
-        } else if (n != 0) {
-            std::memcpy(to, from, n);
-        }
-        used_ += n;
+        copyBytes(data_.get() + used_, text.data(), text.size());
+        used_ += text.size();
     }
     void writeSlow(std::string_view text);
     void writeAll(const char* data, std::size_t size);

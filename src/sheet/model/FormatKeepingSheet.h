@@ -1,9 +1,8 @@
 #pragma once
 
 #include "sheet/model/NameSheet.h"
-#include "sheet/model/SameBytes.h"
+#include "sheet/model/ShortBytes.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,13 +49,12 @@ private:
     // spelling among the few given so far costs less than copying it each time.
     std::size_t spellingNumber(std::string_view face)
     {
-        const auto met = std::find_if(spellings_.begin(), spellings_.end(),
-                                      [face](const std::string& s) { return sameBytes(s, face); });
-        if (met == spellings_.end()) {
-            spellings_.emplace_back(face);
-            return spellings_.size() - 1;
+        for (std::size_t met = 0; met < spellings_.size(); ++met) {
+            if (sameBytes(spellings_[met], face))
+                return met;
         }
-        return static_cast<std::size_t>(met - spellings_.begin());
+        spellings_.emplace_back(face);
+        return spellings_.size() - 1;
     }
 
     // Each spelling of a face given so far, the base face's first; the

@@ -1,7 +1,7 @@
 #include "sheet/model/RtfWriter.h"
 
 #include "sheet/model/RtfText.h"
-#include "sheet/model/SameBytes.h"
+#include "sheet/model/ShortBytes.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,6 +10,7 @@
 
 #include "sheet/model/RtfFontTable.h"
 #include "sheet/model/SheetContent.h"
+#include "sheet/model/ShortBytes.h"
 
 #include <array>
 #include <cstddef>
@@ -89,7 +90,7 @@ private:
     {
         if (bytes.size() > pending_.size() - used_) [[unlikely]]
             makeRoom(bytes.size());
-        std::memcpy(pending_.data() + used_, bytes.data(), bytes.size());
+        copyBytes(pending_.data() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
     }
     void appendWords(const FormatSwitch& made)

@@ -1,4 +1,4 @@
-#include "sheet/model/SameBytes.h"
+#include "sheet/model/ShortBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 // Every length up to past the two words' reach: a copy in other storage is
 // the same, and a text that differs in any one byte, or in length, is not.
-TEST(SameBytes, FindsADifferenceAtAnyPlaceOfAnyLength)
+TEST(ShortBytes, FindsADifferenceAtAnyPlaceOfAnyLength)
 {
     for (std::size_t length = 0; length <= 20; ++length) {
         const std::string text(length, 'x');
