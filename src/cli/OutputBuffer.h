@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sheet/model/ShortBytes.h"
+
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -73,11 +75,9 @@ public:
     int error() const { return error_; }
 
 private:
-    // An empty text may have no data at all, which memcpy must not be given.
     void append(std::string_view text)
     {
-        if (!text.empty())
-            std::memcpy(data_.get() + used_, text.data(), text.size());
+        copyBytes(data_.get() + used_, text.data(), text.size());
         used_ += text.size();
     }
     void writeSlow(std::string_view text);

@@ -27,7 +27,7 @@ public:
     void appendLine(std::string_view text) override
     {
         if (formatWritten_ != formatChanges()) {
-            writer_.switchTo(insertion());
+            writer_.switchTo(insertionFace(), insertionSize());
             formatWritten_ = formatChanges();
         }
         writer_.writeParagraph(text);

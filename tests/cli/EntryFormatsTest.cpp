@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace korvellin::cli {
 namespace {
@@ -34,6 +35,33 @@ std::string written(const std::function<void(OutputBuffer&)>& write)
     while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get()))
         text.append(buffer, n);
     return text;
+}
+
+// Short texts are copied in overlapping pieces of fixed sizes: every length
+// around the pieces' edges, at every place in the buffer, arrives whole.
+TEST(EntryFormats, TextsOfEveryShortLengthArriveWhole)
+{
+    std::string texts;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text += static_cast<char>('a' + (length + i) % 26);
+        texts += text;
+    }
+    // Some 2^16 / 820 rounds, so that the block fills at every offset.
+    std::string expected;
+    for (int round = 0; round < 100; ++round)
+        expected += texts;
+    EXPECT_EQ(written([&](OutputBuffer& out) {
+                  for (int round = 0; round < 100; ++round) {
+                      std::size_t at = 0;
+                      for (std::size_t length = 0; length <= 40; ++length) {
+                          out.write(std::string_view(texts).substr(at, length));
+                          at += length;
+                      }
+                  }
+              }),
+              expected);
 }
 
 // A built-in entry's texts are written by whole-capacity copies; texts longer

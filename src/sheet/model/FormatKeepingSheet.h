@@ -1,8 +1,13 @@
 #pragma once
 
 #include "sheet/model/NameSheet.h"
+#include "sheet/model/ShortBytes.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korvellin {
 
@@ -12,24 +17,25 @@ namespace korvellin {
 // exactly alike.
 class FormatKeepingSheet : public NameSheet {
 public:
-    TTextAttributes insertionFormat() const final { return insertion_; }
-    int insertionSize() const final { return insertion_.Size; }
+    TTextAttributes insertionFormat() const final { return {std::string(insertionFace()), size_}; }
+    int insertionSize() const final { return size_; }
     void setInsertionSize(int points) final
     {
-        insertion_.Size = points;
+        size_ = points;
         ++formatChanges_;
     }
     void setInsertionFace(std::string_view face) final
     {
-        insertion_.Name = face;
+        face_ = spellingNumber(face);
         ++formatChanges_;
     }
 
 protected:
-    const TTextAttributes& insertion() const { return insertion_; }
+    std::string_view insertionFace() const { return spellings_[face_]; }
     void restartFormat()
     {
-        insertion_ = baseFormat();
+        face_ = 0;
+        size_ = baseFormat().Size;
         ++formatChanges_;
     }
 
@@ -39,7 +45,23 @@ protected:
     std::uint64_t formatChanges() const { return formatChanges_; }
 
 private:
-    TTextAttributes insertion_ = baseFormat();
+    // A run switches between the same two faces for every entry: finding the
+    // spelling among the few given so far costs less than copying it each time.
+    std::size_t spellingNumber(std::string_view face)
+    {
+        for (std::size_t met = 0; met < spellings_.size(); ++met) {
+            if (sameBytes(spellings_[met], face))
+                return met;
+        }
+        spellings_.emplace_back(face);
+        return spellings_.size() - 1;
+    }
+
+    // Each spelling of a face given so far, the base face's first; the
+    // insertion face is one of them.
+    std::vector<std::string> spellings_{baseFormat().Name};
+    std::size_t face_ = 0;
+    int size_ = baseFormat().Size;
     std::uint64_t formatChanges_ = 0;
 };
 

@@ -11,9 +11,9 @@ void PlainSheet::clear()
 void PlainSheet::appendLine(std::string_view text)
 {
     SheetParagraph& line = paragraphs_.emplace_back();
+    line.markFormat = insertionFormat();
     if (!text.empty())
-        line.runs.push_back({std::string(text), insertion()});
-    line.markFormat = insertion();
+        line.runs.push_back({std::string(text), line.markFormat});
 }
 
 } // namespace korvellin

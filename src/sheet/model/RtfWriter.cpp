@@ -1,6 +1,7 @@
 #include "sheet/model/RtfWriter.h"
 
 #include "sheet/model/RtfText.h"
+#include "sheet/model/ShortBytes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,13 +49,13 @@ void RtfDocumentWriter::makeRoom(std::size_t bytes)
     pending_.resize(used_ + bytes);
 }
 
-void RtfDocumentWriter::switchTo(const TTextAttributes& format)
+void RtfDocumentWriter::switchTo(std::string_view face, int points)
 {
     // A Dethek line and the line after it switch between the same two
     // formats: each switch is kept with the format it was made for, spelling
     // and points, so that taking a turn costs one compare of a face name.
     for (const FormatSwitch& made : recentSwitches_) {
-        if (made.face >= 0 && made.points == format.Size && made.spelling == format.Name) {
+        if (made.face >= 0 && made.points == points && sameBytes(made.spelling, face)) {
             takeSwitch(made);
             return;
         }
@@ -63,17 +64,17 @@ void RtfDocumentWriter::switchTo(const TTextAttributes& format)
     // of the spellings met so far costs far less than the table's
     // case-insensitive lookup.
     const auto met = std::find_if(facesMet_.begin(), facesMet_.end(),
-                                  [&format](const auto& f) { return f.first == format.Name; });
+                                  [face](const auto& f) { return f.first == face; });
     const auto faceMet = static_cast<std::size_t>(met - facesMet_.begin());
     if (met == facesMet_.end())
-        facesMet_.emplace_back(format.Name, fonts_.numberOf(format.Name));
+        facesMet_.emplace_back(face, fonts_.numberOf(face));
     FormatSwitch& made = recentSwitches_[nextSwitch_];
     nextSwitch_ = (nextSwitch_ + 1) % recentSwitches_.size();
-    made.spelling = format.Name;
-    made.points = format.Size;
+    made.spelling = face;
+    made.points = points;
     made.faceMet = faceMet;
     made.face = facesMet_[faceMet].second;
-    made.size = halfPoints(format.Size);
+    made.size = halfPoints(points);
     char* at = made.words.data();
     char* const end = at + made.words.size();
     const auto put = [&at](std::string_view word) {

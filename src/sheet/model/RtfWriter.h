@@ -10,6 +10,7 @@
 
 #include "sheet/model/RtfFontTable.h"
 #include "sheet/model/SheetContent.h"
+#include "sheet/model/ShortBytes.h"
 
 #include <array>
 #include <cstddef>
@@ -46,8 +47,9 @@ public:
     bool writeParagraph(std::string_view text, const TTextAttributes& format);
 
     // For a caller that knows when its format changes (a sheet that counts
-    // the changes): the format of what follows, until the next switch.
-    void switchTo(const TTextAttributes& format);
+    // the changes): the format of what follows, until the next switch, as a
+    // face's spelling and a size in points.
+    void switchTo(std::string_view face, int points);
     // A paragraph of one run, none if text is empty, and its mark, all in the
     // format switched to last; before any switch, in the document's default
     // (\f0, the base face, at the 12 points that RTF assumes).
@@ -79,7 +81,7 @@ private:
         if (!facesMet_.empty() && format.Size == lastPoints_ &&
             format.Name == facesMet_[lastFaceMet_].first)
             return;
-        switchTo(format);
+        switchTo(format.Name, format.Size);
     }
     void takeSwitch(const FormatSwitch& made);
     void writeText(std::string_view text);
@@ -88,7 +90,7 @@ private:
     {
         if (bytes.size() > pending_.size() - used_) [[unlikely]]
             makeRoom(bytes.size());
-        std::memcpy(pending_.data() + used_, bytes.data(), bytes.size());
+        copyBytes(pending_.data() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
     }
     void appendWords(const FormatSwitch& made)

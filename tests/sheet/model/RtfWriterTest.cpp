@@ -285,10 +285,10 @@ TEST(RtfDocumentWriter, WritesParagraphsInTheFormatSwitchedToLast)
                                  return true;
                              });
     EXPECT_TRUE(writer.writeParagraph("a"));
-    writer.switchTo(Dethek16);
+    writer.switchTo(Dethek16.Name, Dethek16.Size);
     EXPECT_TRUE(writer.writeParagraph("b"));
     EXPECT_TRUE(writer.writeParagraph({}));
-    writer.switchTo(Comic12);
+    writer.switchTo(Comic12.Name, Comic12.Size);
     EXPECT_TRUE(writer.writeParagraph("c"));
     EXPECT_TRUE(writer.finish());
     EXPECT_EQ(bodyOf(written), "a\\par\n\\f1\\fs32 b\\par\n\\par\n\\f0\\fs24 c\\par\n}");

@@ -74,6 +74,12 @@ TYPED_TEST(NameSheetTest, FaceNamesMatchWithoutRegardToCaseAndKeepTheirSpelling)
     this->sheet.setInsertionFace("dethek");
     EXPECT_EQ(this->sheet.insertionFormat().Name, "dethek");
     EXPECT_EQ(this->sheet.insertionFormat(), (TTextAttributes{"Dethek", 12}));
+
+    // Spellings given again, in turns, and one that differs only in case.
+    for (const std::string spelling : {"COMIC SANS MS", "dethek", "Dethek", "COMIC SANS MS"}) {
+        this->sheet.setInsertionFace(spelling);
+        EXPECT_EQ(this->sheet.insertionFormat().Name, spelling);
+    }
 }
 
 TYPED_TEST(NameSheetTest, SizeAndFaceChangeIndependently)
